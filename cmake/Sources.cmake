@@ -1,0 +1,17 @@
+# Each module folder contributes every .cpp it holds, so adding a file needs no edit here.
+function(vantrek_glob_sources out)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Components register themselves from static initialisers, so our libraries are
+# linked whole: otherwise the linker would drop the unreferenced registrations.
+function(vantrek_link_whole target)
+  foreach(lib IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()
