@@ -1,0 +1,88 @@
+// Scenes and time: load, boot, frames, run, until, seed, quit.
+#include <cmath>
+
+#include "SimCommand.h"
+#include "SimOps.h"
+#include "SimSession.h"
+#include "engine/core/FieldPath.h"
+#include "engine/core/Random.h"
+
+namespace vantrek {
+
+namespace {
+
+constexpr double kBootLimitSeconds = 30;
+
+Json Load(SimSession& s, const Json& c) {
+    std::string scene = RequireString(c, "scene");
+    s.world().LoadSceneNow(scene);
+    s.RunFrames(1);
+    return {{"scene", s.world().sceneName()}};
+}
+
+Json Boot(SimSession& s, const Json&) {
+    std::string first = s.content().firstScene();
+    std::string main = s.content().mainScene();
+    if (first.empty() || main.empty()) throw ContentError("project.json names no firstScene and mainScene");
+    s.world().LoadSceneNow(first);
+    double start = s.world().clock().time;
+    s.RunFrames(1);
+    // Wait for the main scene, then give it one frame of its own.
+    while (s.world().sceneName() != main) {
+        if (s.world().clock().time - start > kBootLimitSeconds)
+            throw ContentError("timeout: the main scene '" + main + "' was not loaded within 30 s");
+        s.RunFrames(1);
+    }
+    s.RunFrames(1);
+    return {{"scene", s.world().sceneName()}, {"time", s.world().clock().time}};
+}
+
+Json Frames(SimSession& s, const Json& c) {
+    double n = RequireNumber(c, "n");
+    if (n < 0 || n != std::floor(n)) throw ContentError("\"n\" must be a whole number of frames");
+    s.RunFrames(static_cast<int64_t>(n));
+    return s.FrameAnswer();
+}
+
+Json Run(SimSession& s, const Json& c) {
+    double seconds = RequireNumber(c, "seconds");
+    if (seconds < 0) throw ContentError("\"seconds\" must not be negative");
+    s.RunFrames(static_cast<int64_t>(std::llround(seconds / s.options().frameDt)));
+    return s.FrameAnswer();
+}
+
+Json Until(SimSession& s, const Json& c) {
+    std::string path = RequireString(c, "path");
+    const Json& expected = Require(c, "equals");
+    double timeout = NumberOr(c, "timeout", 10);
+    double waited = 0;
+    while (GetFieldPath(s.world(), path) != expected) {
+        if (waited >= timeout) throw ContentError("timeout");
+        s.RunFrames(1);
+        waited += s.options().frameDt;
+    }
+    return s.FrameAnswer();
+}
+
+Json Seed(SimSession&, const Json& c) {
+    Random::InitState(static_cast<uint32_t>(RequireNumber(c, "value")));
+    return Json::object();
+}
+
+Json Quit(SimSession& s, const Json&) {
+    s.world().Shutdown();
+    s.RequestQuit();
+    return Json::object();
+}
+
+}  // namespace
+
+VANTREK_SIM_OP("load", Load);
+VANTREK_SIM_OP("boot", Boot);
+VANTREK_SIM_OP("frames", Frames);
+VANTREK_SIM_OP("run", Run);
+VANTREK_SIM_OP("until", Until);
+VANTREK_SIM_OP("seed", Seed);
+VANTREK_SIM_OP("quit", Quit);
+
+}  // namespace vantrek

@@ -1,0 +1,27 @@
+// Operations whose layer lives elsewhere in the engine; until a build has it, they say so.
+#include "SimOps.h"
+#include "SimSession.h"
+#include "engine/core/ContentError.h"
+
+namespace vantrek {
+
+namespace {
+SimOps::Handler Unavailable(std::string why) {
+    return [why](SimSession&, const Json&) -> Json { throw ContentError(why); };
+}
+
+[[maybe_unused]] const bool registered = [] {
+    SimOps::RegisterFallback("click",
+                             Unavailable("click needs the UI layer, which this build does not have yet"));
+    SimOps::RegisterFallback("screenshot", Unavailable("screenshot needs --render and the renderer"));
+    for (const char* op : {"prefs", "prefs-set", "prefs-delete"})
+        SimOps::RegisterFallback(
+            op,
+            Unavailable(std::string(op) + " needs the preference store, which this build does not have yet"));
+    SimOps::RegisterFallback("clock",
+                             Unavailable("clock needs the device clock, which this build does not have yet"));
+    return true;
+}();
+}  // namespace
+
+}  // namespace vantrek

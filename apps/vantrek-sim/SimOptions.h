@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrek {
+
+// The simulator's command line.
+struct SimOptions {
+    std::string contentDir;
+    std::string dataDir;  // empty: a fresh temporary folder, removed at the end
+    unsigned seed = 1;
+    double frameDt = 1.0 / 60.0;
+    int screenWidth = 480;
+    int screenHeight = 800;
+    std::string language = "en";
+    std::string deviceId = "sim-device-0001";
+    std::optional<std::string> now;  // local date and time; unset: the real clock
+    std::string script;              // empty: standard input
+    bool render = false;
+    std::vector<std::string> settings;  // NAME=VALUE
+
+    // Throws std::invalid_argument with a message for the user.
+    static SimOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
+};
+
+}  // namespace vantrek

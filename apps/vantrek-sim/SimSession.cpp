@@ -1,0 +1,77 @@
+#include "SimSession.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "SimOps.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+
+namespace vantrek {
+
+namespace {
+std::filesystem::path MakeTemporaryDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrek-sim-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
+    return pattern;
+}
+}  // namespace
+
+SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) {
+        dataDir_ = MakeTemporaryDataDir();
+        ownsDataDir_ = true;
+    } else {
+        dataDir_ = options_.dataDir;
+        std::filesystem::create_directories(dataDir_);
+    }
+    Settings::Load(options_.contentDir, options_.settings);
+    Random::InitState(options_.seed);
+    Screen::Set(options_.screenWidth, options_.screenHeight);
+    Input::Reset();
+    content_ = std::make_unique<ContentLibrary>(options_.contentDir);
+    world_ = std::make_unique<World>();
+    world_->SetContent(content_.get());
+}
+
+SimSession::~SimSession() {
+    world_->Shutdown();
+    world_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+Json SimSession::Handle(const Json& command) {
+    try {
+        if (!command.is_object() || !command.contains("op") || !command["op"].is_string())
+            return {{"ok", false}, {"error", "a command needs an \"op\""}};
+        std::string op = command["op"].get<std::string>();
+        const SimOps::Handler* handler = SimOps::Find(op);
+        if (!handler) return {{"ok", false}, {"error", "unknown op '" + op + "'"}};
+        Json answer = (*handler)(*this, command);
+        if (!answer.contains("ok")) answer["ok"] = true;
+        return answer;
+    } catch (const std::exception& e) {
+        return {{"ok", false}, {"error", e.what()}};
+    }
+}
+
+void SimSession::RunFrames(int64_t count) {
+    for (int64_t i = 0; i < count && !quit_; ++i)
+        world_->Frame(options_.frameDt);
+}
+
+Json SimSession::FrameAnswer() const {
+    return {{"ok", true}, {"time", world_->clock().time}, {"frame", world_->clock().frameCount}};
+}
+
+float SimSession::ReferenceScale() const {
+    return std::min(options_.screenWidth / 480.0f, options_.screenHeight / 800.0f);
+}
+
+}  // namespace vantrek

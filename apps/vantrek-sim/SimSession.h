@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "SimOptions.h"
+#include "engine/core/ContentLibrary.h"
+#include "engine/core/Json.h"
+#include "engine/core/World.h"
+
+namespace vantrek {
+
+// The headless game the simulator drives: one world on the real content, advanced frame by frame.
+class SimSession {
+  public:
+    explicit SimSession(SimOptions options);
+    ~SimSession();
+
+    // One command in, one answer out; failures become {"ok":false,"error":...}.
+    Json Handle(const Json& command);
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    const SimOptions& options() const { return options_; }
+    World& world() { return *world_; }
+    ContentLibrary& content() { return *content_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    void RunFrames(int64_t count);
+    Json FrameAnswer() const;
+    // Reference pixels of a 480 x 800 screen to this screen's pixels.
+    float ReferenceScale() const;
+
+  private:
+    SimOptions options_;
+    std::filesystem::path dataDir_;
+    bool ownsDataDir_ = false;
+    std::unique_ptr<ContentLibrary> content_;
+    std::unique_ptr<World> world_;
+    bool quit_ = false;
+};
+
+}  // namespace vantrek

@@ -1,0 +1,372 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/ContentLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/device/Input.h"
+
+namespace vantrek {
+
+World*& World::CurrentSlot() {
+    static World* current = nullptr;
+    return current;
+}
+
+World* World::Current() {
+    return CurrentSlot();
+}
+
+World::World() : templateRoot_(std::make_unique<GameObject>(*this, "templates")) {
+    templateRoot_->SetActive(false);
+    previous_ = CurrentSlot();
+    CurrentSlot() = this;
+}
+
+World::~World() {
+    Shutdown();
+    // Run every OnDestroy while the world is still whole, then free.
+    while (!roots_.empty())
+        DestroyNow(*roots_.back());
+    DestroyObjectTree(*templateRoot_);
+    for (RunningRoutine& r : routines_)
+        r.handle.destroy();
+    routines_.clear();
+    roots_.clear();
+    templateRoot_.reset();
+    systems_.clear();
+    if (CurrentSlot() == this) CurrentSlot() = previous_;
+}
+
+void World::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    for (auto& s : systems_)
+        s->OnShutdown();
+}
+
+void World::Frame(double realDeltaTime) {
+    World* outer = CurrentSlot();
+    CurrentSlot() = this;
+
+    clock_.unscaledDeltaTime = realDeltaTime;
+    clock_.unscaledTime += realDeltaTime;
+    clock_.deltaTime = std::min(realDeltaTime, Clock::kMaximumDeltaTime) * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    ++clock_.frameCount;
+
+    Input::Sample();
+    for (auto& s : systems_)
+        s->OnFrameBegin();
+
+    // Fixed steps catch up with game time; a small tolerance keeps 1/60 s frames from drifting.
+    while (clock_.fixedTime + Clock::kFixedDeltaTime <= clock_.time + 1e-9)
+        RunFixedStep();
+
+    RunStarts();
+    RunHook(updateList_, &Component::Update);
+    scheduler_.RunDue(clock_.time);
+    RunRoutines(false);
+    RunHook(lateUpdateList_, &Component::LateUpdate);
+    for (auto& s : systems_)
+        s->OnAnimate(static_cast<float>(clock_.deltaTime), static_cast<float>(realDeltaTime));
+    RunDestroys();
+    if (pendingScene_) ReplaceScene(pendingScene_->scene);
+    for (auto& s : systems_)
+        s->OnFrameEnd();
+    CompactLists();
+
+    CurrentSlot() = outer;
+}
+
+void World::RunFixedStep() {
+    clock_.fixedTime += Clock::kFixedDeltaTime;
+    clock_.inFixedStep = true;
+    RunHook(fixedUpdateList_, &Component::FixedUpdate);
+    for (auto& s : systems_)
+        s->OnFixedStep(static_cast<float>(Clock::kFixedDeltaTime));
+    ++fixedSteps_;
+    RunRoutines(true);
+    clock_.inFixedStep = false;
+}
+
+void World::RunStarts() {
+    // Components created by a Start wait for the next frame, like those created in Update.
+    size_t count = pendingStart_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = pendingStart_[i].Get();
+        if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r || r->started_; });
+}
+
+void World::RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)()) {
+    size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i].Get();
+        if (c && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+    }
+}
+
+void World::RegisterComponent(Component& c) {
+    c.creationIndex_ = nextCreationIndex_++;
+    uint32_t hooks = c.classInfo().hooks;
+    if (hooks & hookUpdate) updateList_.emplace_back(&c);
+    if (hooks & hookFixedUpdate) fixedUpdateList_.emplace_back(&c);
+    if (hooks & hookLateUpdate) lateUpdateList_.emplace_back(&c);
+}
+
+void World::ActivateComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (!c.enabled_ || c.enableNotified_ || !c.gameObject().activeInHierarchy() || c.destroyPending()) return;
+    c.enableNotified_ = true;
+    c.OnEnable();
+    if (!c.started_) pendingStart_.emplace_back(&c);
+}
+
+void World::DeactivateComponent(Component& c) {
+    StopRoutines(c);
+    if (!c.enableNotified_) return;
+    c.enableNotified_ = false;
+    c.OnDisable();
+}
+
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    return Attach(CreateDetached(name), parent);
+}
+
+std::unique_ptr<GameObject> World::CreateDetached(const std::string& name) {
+    return std::make_unique<GameObject>(*this, name);
+}
+
+GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent,
+                          const std::function<void(GameObject&)>& beforeActivation) {
+    GameObject* raw = object.get();
+    raw->parent_ = parent;
+    bool attached = parent ? parent->attached_ : true;
+    std::vector<GameObject*> stack{raw};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->attached_ = attached;
+        for (auto& c : g->children_)
+            stack.push_back(c.get());
+    }
+    if (parent)
+        parent->children_.push_back(std::move(object));
+    else
+        roots_.push_back(std::move(object));
+    if (beforeActivation) beforeActivation(*raw);
+    raw->UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+    return raw;
+}
+
+GameObject* World::Find(std::string_view path) const {
+    if (path.starts_with("@")) {
+        path.remove_prefix(1);
+        return templateRoot_->Find(path);
+    }
+    if (path.starts_with("/")) path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->name != rootName || r->destroyPending()) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (GameObject* found = r->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    std::vector<GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->activeInHierarchy() && g->tag == tag && !g->destroyPending()) return g;
+        for (size_t i = g->children_.size(); i-- > 0;)
+            stack.push_back(g->children_[i].get());
+    }
+    return nullptr;
+}
+
+void World::Destroy(Object* object, double delay) {
+    if (!object) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<Object>(object), clock_.time + delay});
+        return;
+    }
+    if (object->destroyPending_) return;
+    object->destroyPending_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::RunDestroys() {
+    for (DelayedDestroy& d : delayedDestroys_) {
+        if (d.target && d.due <= clock_.time) {
+            Destroy(d.target.Get());
+            d.target = nullptr;
+        }
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+    // OnDestroy may destroy more; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(destroyQueue_);
+        for (Ref<Object>& r : batch)
+            if (Object* o = r.Get()) DestroyNow(*o);
+    }
+}
+
+void World::DestroyNow(Object& object) {
+    listsNeedCompaction_ = true;
+    if (auto* c = dynamic_cast<Component*>(&object)) {
+        DestroyComponentNow(*c);
+        return;
+    }
+    auto& g = static_cast<GameObject&>(object);
+    if (g.activeInHierarchy_) {
+        g.activeSelf_ = false;
+        g.UpdateActiveInHierarchy(false);
+    }
+    DestroyObjectTree(g);
+    std::unique_ptr<GameObject> owned = g.DetachFromParent();
+}
+
+void World::DestroyObjectTree(GameObject& object) {
+    for (auto& child : object.children_)
+        DestroyObjectTree(*child);
+    for (auto& c : object.components_) {
+        scheduler_.Cancel(*c);
+        StopRoutines(*c);
+        if (c->awoken_) {
+            c->awoken_ = false;
+            c->OnDestroy();
+        }
+    }
+}
+
+void World::DestroyComponentNow(Component& c) {
+    GameObject& owner = c.gameObject();
+    if (c.enableNotified_) {
+        c.enableNotified_ = false;
+        c.OnDisable();
+    }
+    scheduler_.Cancel(c);
+    StopRoutines(c);
+    if (c.awoken_) c.OnDestroy();
+    auto& list = owner.components_;
+    std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void World::CompactLists() {
+    if (!listsNeedCompaction_) return;
+    listsNeedCompaction_ = false;
+    auto dead = [](const Ref<Component>& r) { return !r; };
+    std::erase_if(updateList_, dead);
+    std::erase_if(fixedUpdateList_, dead);
+    std::erase_if(lateUpdateList_, dead);
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(routines_, [](RunningRoutine& r) {
+        if (r.owner) return false;
+        r.handle.destroy();
+        return true;
+    });
+}
+
+RoutineId World::StartRoutine(Component& owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    if (!owner.gameObject().activeInHierarchy()) {
+        Log::Warning("routine not started: ", owner.gameObject().Path(), " is inactive");
+        h.destroy();
+        return 0;
+    }
+    RoutineId id = nextRoutineId_++;
+    if (Routine::Step(h)) {
+        h.destroy();
+        return id;
+    }
+    routines_.push_back({Ref<Component>(&owner), h, id});
+    return id;
+}
+
+void World::StopRoutine(const Component& owner, RoutineId id) {
+    for (RunningRoutine& r : routines_)
+        if (r.id == id && r.owner.Get() == &owner) r.owner = nullptr;
+    listsNeedCompaction_ = true;
+}
+
+void World::StopRoutines(const Component& owner) {
+    for (RunningRoutine& r : routines_)
+        if (r.owner.Get() == &owner) {
+            r.owner = nullptr;
+            listsNeedCompaction_ = true;
+        }
+}
+
+void World::RunRoutines(bool fixedStepOnly) {
+    // Routines started meanwhile take their first step in StartRoutine; they go on next frame.
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!routines_[i].owner) continue;
+        Routine::Handle h = routines_[i].handle;
+        if (fixedStepOnly && InnermostWait(h) != RoutineWait::Kind::fixedStep) continue;
+        if (Routine::Step(h)) {
+            routines_[i].owner = nullptr;
+            listsNeedCompaction_ = true;
+        }
+    }
+    CompactLists();
+}
+
+RoutineWait::Kind World::InnermostWait(Routine::Handle h) {
+    while (h.promise().child)
+        h = h.promise().child;
+    return h.promise().wait.kind;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    pendingScene_ = std::make_shared<SceneLoad>();
+    pendingScene_->scene = name;
+    return pendingScene_;
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    LoadSceneAsync(name);
+    ReplaceScene(name);
+}
+
+void World::ReplaceScene(const std::string& name) {
+    std::shared_ptr<SceneLoad> load = std::move(pendingScene_);
+    pendingScene_ = nullptr;
+    if (!content_) {
+        Log::Error("no content to load the scene ", name, " from");
+        return;
+    }
+    // Parse first: a scene that fails to load leaves the current one as it is.
+    Json scene = content_->SceneJson(name);
+    load->progress = 0.5f;
+    std::vector<GameObject*> leaving;
+    for (auto& r : roots_)
+        if (!r->dontDestroyOnLoad) leaving.push_back(r.get());
+    for (GameObject* g : leaving)
+        DestroyNow(*g);
+    sceneName_ = name;
+    content_->BuildScene(*this, name, scene);
+    load->progress = 1;
+    load->isDone = true;
+    Log::Info("scene ", name, " loaded");
+}
+
+void World::AddSystem(std::unique_ptr<EngineSystem> system) {
+    systems_.push_back(std::move(system));
+}
+
+}  // namespace vantrek

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Vector.h"
+
+namespace vantrek {
+
+// Pointer (touch or mouse alike) and keys as the game reads them in a frame. The front end or
+// the simulator feeds events at any time; World::Frame samples them once at the frame's start.
+class Input {
+  public:
+    static constexpr int kBackKey = 27;
+
+    // Feeding, in screen pixels with y growing upwards.
+    static void FeedPointerDown(Vector2 position);
+    static void FeedPointerMove(Vector2 position);
+    static void FeedPointerUp();
+    static void FeedKey(int code);
+
+    // Reading, during a frame.
+    static bool GetPointerDown() { return state().down; }
+    static bool GetPointer() { return state().held; }
+    static bool GetPointerUp() { return state().up; }
+    static Vector2 pointerPosition() { return state().position; }
+    static bool GetKeyDown(int code);
+
+    static void Sample();
+    static void Reset();
+
+  private:
+    struct State {
+        bool down = false, held = false, up = false;
+        Vector2 position;
+        std::vector<int> keys;
+    };
+    struct Event {
+        enum class Kind { down, move, up, key } kind;
+        Vector2 position;
+        int code = 0;
+    };
+    static State& state();
+    static std::vector<Event>& queue();
+};
+
+}  // namespace vantrek
