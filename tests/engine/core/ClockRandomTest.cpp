@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+
+namespace vantrek {
+namespace {
+
+struct StepCounter : Component {
+    VANTREK_COMPONENT(StepCounter)
+    static void Reflect(ClassBuilder<StepCounter>&) {}
+    int steps = 0;
+    float seenDelta = 0;
+    void FixedUpdate() override {
+        ++steps;
+        seenDelta = Time::deltaTime();
+    }
+};
+VANTREK_REGISTER_COMPONENT(StepCounter);
+
+TEST(Clock, FixedStepsFollowGameTime) {
+    World world;
+    auto* counter = world.CreateObject("G")->AddComponent<StepCounter>();
+    world.Frame(1.0 / 60);  // Start
+    counter->steps = 0;
+    for (int i = 0; i < 60; ++i)
+        world.Frame(1.0 / 60);
+    EXPECT_EQ(counter->steps, 50);
+    EXPECT_FLOAT_EQ(counter->seenDelta, 0.02f);
+    world.clock().timeScale = 0.5;
+    counter->steps = 0;
+    for (int i = 0; i < 60; ++i)
+        world.Frame(1.0 / 60);
+    EXPECT_EQ(counter->steps, 25);
+    world.clock().timeScale = 0;
+    counter->steps = 0;
+    for (int i = 0; i < 60; ++i)
+        world.Frame(1.0 / 60);
+    EXPECT_EQ(counter->steps, 0);
+    EXPECT_EQ(world.clock().frameCount, 181);
+    EXPECT_NEAR(world.clock().unscaledTime, 181.0 / 60, 1e-9);
+}
+
+TEST(RandomDraws, IntegersExcludeTheUpperBoundFloatsIncludeBoth) {
+    Random::InitState(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i)
+        seen.insert(Random::Range(0, 3));
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    for (int i = 0; i < 2000; ++i) {
+        float f = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(f, -1.0f);
+        ASSERT_LE(f, 1.0f);
+    }
+}
+
+TEST(RandomDraws, TheSameSeedGivesTheSameSequence) {
+    Random::InitState(42);
+    std::vector<int> first;
+    for (int i = 0; i < 10; ++i)
+        first.push_back(Random::Range(0, 1000));
+    Random::InitState(42);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Random::Range(0, 1000), first[i]);
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    const std::pair<double, int> cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2}, {3.5, 4},
+                                            {-0.5, 0}, {-1.5, -2}, {2.4, 2}, {2.6, 3}};
+    for (auto [value, expected] : cases)
+        EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;
+}
+
+}  // namespace
+}  // namespace vantrek

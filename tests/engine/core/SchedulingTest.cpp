@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "tests/engine/core/Probe.h"
+
+namespace vantrek {
+namespace {
+
+using test::Probe;
+
+class Scheduling : public ::testing::Test {
+  protected:
+    void RunSeconds(double s) {
+        for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i)
+            world.Frame(1.0 / 60);
+    }
+    World world;
+    GameObject* object = world.CreateObject("G");
+    Probe* probe = object->AddComponent<Probe>();
+};
+
+TEST_F(Scheduling, DelayedCallRunsOnceAtItsTime) {
+    probe->Invoke("Count", 0.5);
+    EXPECT_TRUE(probe->IsInvoking("Count"));
+    RunSeconds(0.45);
+    EXPECT_EQ(probe->count, 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(probe->count, 1);
+    EXPECT_FALSE(probe->IsInvoking("Count"));
+    RunSeconds(1);
+    EXPECT_EQ(probe->count, 1);
+}
+
+TEST_F(Scheduling, RepeatingCallKeepsItsIntervalAndGoesOnWhileInactive) {
+    probe->InvokeRepeating("Count", 0, 0.25);
+    object->SetActive(false);
+    RunSeconds(1.01);
+    EXPECT_EQ(probe->count, 5);  // at 0, 0.25, 0.5, 0.75, 1.0
+    probe->SetEnabled(false);
+    RunSeconds(0.25);
+    EXPECT_EQ(probe->count, 6);
+}
+
+TEST_F(Scheduling, StopsWhileTheClockIsStopped) {
+    probe->InvokeRepeating("Count", 0.1, 0.1);
+    world.clock().timeScale = 0;
+    RunSeconds(1);
+    EXPECT_EQ(probe->count, 0);
+    world.clock().timeScale = 1;
+    RunSeconds(0.51);
+    EXPECT_EQ(probe->count, 5);
+}
+
+TEST_F(Scheduling, CancelByNameOrAll) {
+    probe->InvokeRepeating("Count", 0.1, 0.1);
+    probe->Invoke("Named", 0.1);
+    probe->CancelInvoke("Count");
+    EXPECT_FALSE(probe->IsInvoking("Count"));
+    EXPECT_TRUE(probe->IsInvoking());
+    probe->CancelInvoke();
+    EXPECT_FALSE(probe->IsInvoking());
+    RunSeconds(0.5);
+    EXPECT_EQ(probe->count, 0);
+}
+
+TEST_F(Scheduling, EndsWithItsComponentAndIgnoresUnknownNames) {
+    probe->InvokeRepeating("Count", 0.1, 0.1);
+    probe->Invoke("NoSuchMethod", 0.1);
+    EXPECT_FALSE(probe->IsInvoking("NoSuchMethod"));
+    world.Destroy(probe);
+    RunSeconds(0.5);
+    EXPECT_EQ(world.scheduler().size(), 0u);
+}
+
+TEST_F(Scheduling, SendMessageReachesEveryComponentWithTheMethod) {
+    auto* second = object->AddComponent<Probe>();
+    object->SendMessage("CountBy", {3});
+    object->SendMessage("Unknown");
+    EXPECT_EQ(probe->count, 3);
+    EXPECT_EQ(second->count, 3);
+}
+
+}  // namespace
+}  // namespace vantrek
