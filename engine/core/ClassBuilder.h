@@ -99,37 +99,35 @@ class ClassBuilder {
     template <class C, class R, class... A>
     ClassBuilder& Method(const char* name, R (C::*fn)(A...)) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.methods.push_back(
-            MethodInfo{name, sizeof...(A), [fn](void* o, const std::vector<Json>& args) {
-                           auto call = [&](std::decay_t<A>... a) { return (Self(o)->*fn)(std::move(a)...); };
-                           return detail::Apply<A...>(call, args, std::index_sequence_for<A...>{});
-                       }});
-        return *this;
+        return AddMethod<A...>(
+            name, [fn](void* o, std::decay_t<A>... a) { return (Self(o)->*fn)(std::move(a)...); });
     }
 
     template <class C, class R, class... A>
     ClassBuilder& Method(const char* name, R (C::*fn)(A...) const) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.methods.push_back(
-            MethodInfo{name, sizeof...(A), [fn](void* o, const std::vector<Json>& args) {
-                           auto call = [&](std::decay_t<A>... a) { return (Self(o)->*fn)(std::move(a)...); };
-                           return detail::Apply<A...>(call, args, std::index_sequence_for<A...>{});
-                       }});
-        return *this;
+        return AddMethod<A...>(
+            name, [fn](void* o, std::decay_t<A>... a) { return (Self(o)->*fn)(std::move(a)...); });
     }
 
     // A static method of a state class.
     template <class R, class... A>
     ClassBuilder& Method(const char* name, R (*fn)(A...)) {
+        return AddMethod<A...>(name, [fn](void*, std::decay_t<A>... a) { return fn(std::move(a)...); });
+    }
+
+  private:
+    // `invoke(instance, arguments...)` calls the method; the arguments come converted from JSON.
+    template <class... A, class Invoke>
+    ClassBuilder& AddMethod(const char* name, Invoke invoke) {
         info_.methods.push_back(
-            MethodInfo{name, sizeof...(A), [fn](void*, const std::vector<Json>& args) {
-                           auto call = [&](std::decay_t<A>... a) { return fn(std::move(a)...); };
+            MethodInfo{name, sizeof...(A), [invoke](void* o, const std::vector<Json>& args) {
+                           auto call = [&](std::decay_t<A>... a) { return invoke(o, std::move(a)...); };
                            return detail::Apply<A...>(call, args, std::index_sequence_for<A...>{});
                        }});
         return *this;
     }
 
-  private:
     // Instances arrive as the Component they are, so a base class's builder casts correctly.
     static T* Self(void* o) { return static_cast<T*>(static_cast<Component*>(o)); }
     static const T* Self(const void* o) { return static_cast<const T*>(static_cast<const Component*>(o)); }

@@ -79,14 +79,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     else
         world_.roots_.push_back(std::move(self));
     // Attachment flows down so that templates stay outside the scene wherever they are moved.
-    std::vector<GameObject*> stack{this};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        g->attached_ = attachedNow;
-        for (auto& c : g->children_)
-            stack.push_back(c.get());
-    }
+    SetAttachedInTree(attachedNow);
 
     if (worldPositionStays) {
         transform.SetPosition(worldPosition);
@@ -97,6 +90,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
                                 div(worldScale.z, parentScale.z)};
     }
     UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : attached_);
+}
+
+void GameObject::SetAttachedInTree(bool attached) {
+    attached_ = attached;
+    for (auto& c : children_)
+        c->SetAttachedInTree(attached);
 }
 
 int GameObject::siblingIndex() const {

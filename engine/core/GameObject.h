@@ -99,6 +99,7 @@ class GameObject : public Object {
             c->CollectInChildren<T>(out, includeInactive);
     }
     void UpdateActiveInHierarchy(bool parentActive);
+    void SetAttachedInTree(bool attached);
     std::unique_ptr<GameObject> DetachFromParent();
 
     World& world_;

@@ -148,15 +148,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent
                           const std::function<void(GameObject&)>& beforeActivation) {
     GameObject* raw = object.get();
     raw->parent_ = parent;
-    bool attached = parent ? parent->attached_ : true;
-    std::vector<GameObject*> stack{raw};
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        g->attached_ = attached;
-        for (auto& c : g->children_)
-            stack.push_back(c.get());
-    }
+    raw->SetAttachedInTree(parent ? parent->attached_ : true);
     if (parent)
         parent->children_.push_back(std::move(object));
     else
