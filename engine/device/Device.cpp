@@ -1,0 +1,113 @@
+#include "engine/device/Device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <random>
+#include <system_error>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/device/LocaleLanguage.h"
+
+extern char** environ;
+
+namespace vantrek {
+
+namespace {
+
+constexpr std::size_t minimumIdentifierLength = 16;
+
+bool IsUsableIdentifier(const std::string& text) {
+    return text.size() >= minimumIdentifierLength &&
+           std::ranges::all_of(text, [](unsigned char c) { return std::isgraph(c); });
+}
+
+std::string RandomIdentifier() {
+    std::random_device entropy;
+    std::string result;
+    constexpr char digits[] = "0123456789abcdef";
+    for (int word = 0; word < 4; ++word) {
+        std::uint32_t bits = entropy();
+        for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4)
+            result += digits[bits & 0xf];
+    }
+    return result;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char wanted, char c) {
+               return wanted == std::tolower(static_cast<unsigned char>(c));
+           });
+}
+
+}  // namespace
+
+Device::Device(std::filesystem::path directory)
+    : dataDirectory(std::move(directory)), language(LocaleLanguage::FromEnvironment()) {}
+
+const std::string& Device::uniqueIdentifier() {
+    if (!storedIdentifier) storedIdentifier = LoadOrCreateIdentifier();
+    return *storedIdentifier;
+}
+
+void Device::SetSystemLanguage(std::string_view locale) {
+    language = LocaleLanguage::FromLocale(locale);
+}
+
+bool Device::IsWebAddress(std::string_view url) {
+    std::size_t schemeEnd = StartsWithIgnoringCase(url, "https://")  ? 8
+                            : StartsWithIgnoringCase(url, "http://") ? 7
+                                                                     : 0;
+    bool printable = std::ranges::all_of(url, [](unsigned char c) { return std::isgraph(c) || c >= 0x80; });
+    return schemeEnd > 0 && url.size() > schemeEnd && printable;
+}
+
+bool Device::OpenURL(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Warning("Device: refusing to open \"", url, "\": only http and https addresses are opened");
+        return false;
+    }
+    // An argument vector and no shell: nothing in the address can become a command.
+    std::string program = browserCommand;
+    std::string argument = url;
+    char* arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ);
+    if (error != 0) {
+        Log::Error("Device: cannot start ", program, ": ", std::generic_category().message(error));
+        return false;
+    }
+    // The browser may live longer than the game cares to wait; someone still has to collect its exit.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+std::string Device::LoadOrCreateIdentifier() const {
+    std::filesystem::path file = dataDirectory / identifierFileName;
+    std::string kept;
+    if (std::ifstream in{file}; in) std::getline(in, kept);
+    if (IsUsableIdentifier(kept)) return kept;
+
+    std::string fresh = RandomIdentifier();
+    std::error_code error;
+    std::filesystem::create_directories(dataDirectory, error);
+    // Written beside and renamed into place, so a crash never leaves half an identifier behind.
+    std::filesystem::path partial = file.string() + ".partial";
+    {
+        std::ofstream out{partial, std::ios::trunc};
+        out << fresh << '\n';
+        if (!out.flush()) error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error) std::filesystem::rename(partial, file, error);
+    if (error)
+        Log::Error("Device: cannot keep the identifier in ", file, " (", error.message(),
+                   "); it lasts this session only");
+    return fresh;
+}
+
+}  // namespace vantrek

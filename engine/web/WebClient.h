@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/web/WebForm.h"
+#include "engine/web/WebRequest.h"
+
+namespace vantrek {
+
+// Web requests over libcurl's multi interface. Nothing here waits: Poll moves every transfer on as far as
+// the network allows and returns, once a frame, and requests finish in some later frame. Each transfer
+// ends after `timeout` at the latest, so a dead server turns into an error instead of a request that
+// never finishes.
+class WebClient {
+  public:
+    explicit WebClient(std::chrono::seconds timeout);
+    ~WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    std::shared_ptr<WebRequest> Get(const std::string& url);
+    // The form's fields URL-encoded, in their order, as the request body.
+    std::shared_ptr<WebRequest> Post(const std::string& url, const WebForm& form);
+
+    void Poll();
+    std::size_t runningCount() const { return transfers.size(); }
+
+  private:
+    struct Transfer;
+
+    std::shared_ptr<WebRequest> Start(const std::string& url, std::string postBody, bool isPost);
+    void DropReleased();
+    void FinishCompleted();
+
+    std::chrono::seconds timeout;
+    // libcurl's CURLM, which its header declares as void.
+    void* multi;
+    std::unordered_map<void*, std::unique_ptr<Transfer>> transfers;
+};
+
+}  // namespace vantrek

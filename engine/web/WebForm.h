@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantrek {
+
+// The text fields of a form post, kept in the order they were added: the score scripts read them so.
+class WebForm {
+  public:
+    void AddField(std::string name, std::string value);
+    void AddField(std::string name, int value) { AddField(std::move(name), std::to_string(value)); }
+
+    const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
+    // "name=value&name=value", URL-encoded as a browser encodes an ordinary form.
+    std::string Encode() const;
+
+    static std::string EncodeComponent(const std::string& text);
+
+  private:
+    std::vector<std::pair<std::string, std::string>> fields_;
+};
+
+}  // namespace vantrek
