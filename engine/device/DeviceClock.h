@@ -14,7 +14,7 @@ class DeviceClock {
   public:
     LocalDateTime Now() const;
     void Set(const LocalDateTime& moment);
-    void Advance(std::chrono::milliseconds amount) { offset += amount; }
+    void Advance(std::chrono::duration<double> amount) { offset += amount; }
     void FollowSystem();
     bool isSet() const { return setMoment.has_value(); }
 
@@ -22,7 +22,7 @@ class DeviceClock {
     static std::chrono::local_seconds SystemNow();
 
     std::optional<std::chrono::local_seconds> setMoment;
-    std::chrono::milliseconds offset{0};
+    std::chrono::duration<double> offset{0};
 };
 
 }  // namespace vantrek

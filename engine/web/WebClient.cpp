@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -60,7 +61,8 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout.count()));
+    // libcurl reads 0 as "no limit", the very hang the time-out is there to prevent.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, std::max(1L, static_cast<long>(timeout.count())));
     // Picture addresses of the social network answer with a redirect to the picture itself.
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
