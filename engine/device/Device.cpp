@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/device/LocaleLanguage.h"
 
 extern char** environ;
@@ -49,6 +50,11 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 Device::Device(std::filesystem::path directory)
     : dataDirectory(std::move(directory)), language(LocaleLanguage::FromEnvironment()) {}
+
+Device* Device::Current() {
+    World* world = World::Current();
+    return world ? world->GetSystem<Device>() : nullptr;
+}
 
 const std::string& Device::uniqueIdentifier() {
     if (!storedIdentifier) storedIdentifier = LoadOrCreateIdentifier();

@@ -5,18 +5,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/device/DeviceClock.h"
 
 namespace vantrek {
 
 // What the game asks of the machine it runs on: who it is, what language its user speaks, what time it
 // is, and the two ways out of the game (a web page, quitting). The screen size is Screen's.
-class Device {
+class Device : public EngineSystem {
   public:
     static constexpr const char* identifierFileName = "device-id";
 
     // The identifier is kept in `dataDirectory`.
     explicit Device(std::filesystem::path dataDirectory);
+
+    // The device of the running world, or null.
+    static Device* Current();
 
     // Made once per data directory and kept there; random, 32 hexadecimal digits.
     const std::string& uniqueIdentifier();

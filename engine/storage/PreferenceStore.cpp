@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace vantrek {
 
@@ -38,6 +39,11 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& dataDirectory)
 
 PreferenceStore::~PreferenceStore() {
     Commit();
+}
+
+PreferenceStore* PreferenceStore::Current() {
+    World* world = World::Current();
+    return world ? world->GetSystem<PreferenceStore>() : nullptr;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {

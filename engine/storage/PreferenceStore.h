@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceValue.h"
 
@@ -15,14 +16,14 @@ namespace vantrek {
 // frame reach the file together in one transaction when the frame ends (Commit), at every explicit Save and
 // at shutdown, so a crash costs at most the frame it happened in. A file that cannot be opened or is damaged
 // is set aside and the game carries on with a fresh store.
-class PreferenceStore {
+class PreferenceStore : public EngineSystem {
   public:
     static constexpr const char* fileName = "prefs.sqlite";
 
     // Keeps its file in `dataDirectory`, which is created when missing.
     explicit PreferenceStore(const std::filesystem::path& dataDirectory);
     // Whatever is still uncommitted is written on the way out.
-    ~PreferenceStore();
+    ~PreferenceStore() override;
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
@@ -40,6 +41,12 @@ class PreferenceStore {
     void Save() { Commit(); }
     // Writes the changes made since the last commit, if any; called at every frame end and at shutdown.
     void Commit();
+
+    void OnFrameEnd() override { Commit(); }
+    void OnShutdown() override { Commit(); }
+
+    // The store of the running world, or null.
+    static PreferenceStore* Current();
 
     bool HasUncommittedChanges() const { return !changes.empty(); }
     const std::filesystem::path& path() const { return filePath; }

@@ -5,12 +5,19 @@
 
 namespace vantrek {
 
-void Prefs::Bind(PreferenceStore* store) {
-    current = store;
+namespace {
+
+PreferenceStore* Writable(const std::string& key) {
+    PreferenceStore* store = PreferenceStore::Current();
+    if (!store) Log::Warning("Prefs: no preference store, \"", key, "\" is not kept");
+    return store;
 }
 
+}  // namespace
+
 bool Prefs::HasKey(const std::string& key) {
-    return current && current->HasKey(key);
+    PreferenceStore* store = PreferenceStore::Current();
+    return store && store->HasKey(key);
 }
 
 void Prefs::DeleteKey(const std::string& key) {
@@ -18,11 +25,13 @@ void Prefs::DeleteKey(const std::string& key) {
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-    return current ? current->GetString(key, defaultValue) : defaultValue;
+    PreferenceStore* store = PreferenceStore::Current();
+    return store ? store->GetString(key, defaultValue) : defaultValue;
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
-    return current ? current->GetInt(key, defaultValue) : defaultValue;
+    PreferenceStore* store = PreferenceStore::Current();
+    return store ? store->GetInt(key, defaultValue) : defaultValue;
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) {
@@ -34,12 +43,7 @@ void Prefs::SetInt(const std::string& key, int value) {
 }
 
 void Prefs::Save() {
-    if (current) current->Save();
-}
-
-PreferenceStore* Prefs::Writable(const std::string& key) {
-    if (!current) Log::Warning("Prefs: no preference store, \"", key, "\" is not kept");
-    return current;
+    if (PreferenceStore* store = PreferenceStore::Current()) store->Save();
 }
 
 }  // namespace vantrek

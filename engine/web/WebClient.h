@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/EngineSystem.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
 
@@ -14,10 +15,12 @@ namespace vantrek {
 // the network allows and returns, once a frame, and requests finish in some later frame. Each transfer
 // ends after `timeout` at the latest, so a dead server turns into an error instead of a request that
 // never finishes.
-class WebClient {
+class WebClient : public EngineSystem {
   public:
+    // The time-out from the webTimeoutSeconds setting.
+    WebClient();
     explicit WebClient(std::chrono::seconds timeout);
-    ~WebClient();
+    ~WebClient() override;
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
@@ -27,6 +30,10 @@ class WebClient {
 
     void Poll();
     std::size_t runningCount() const { return transfers.size(); }
+    void OnFrameBegin() override { Poll(); }
+
+    // The client of the running world, or null.
+    static WebClient* Current();
 
   private:
     struct Transfer;

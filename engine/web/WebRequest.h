@@ -32,6 +32,7 @@ class WebRequest {
 
   private:
     friend class WebClient;
+    friend class Web;
 
     void Finish(std::string failure, long code);
 

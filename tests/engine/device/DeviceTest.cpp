@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/World.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek {
@@ -114,6 +115,16 @@ TEST(DeviceTest, ARefusedAddressOrAMissingBrowserOpensNothing) {
     EXPECT_FALSE(device.OpenURL("https://vantrek.example/"));
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(fs::exists(browser.string() + ".out"));
+}
+
+TEST(DeviceTest, TheRunningWorldsDeviceIsTheCurrentOne) {
+    test::TempDirectory directory;
+    EXPECT_EQ(Device::Current(), nullptr);
+    World world;
+    world.AddSystem(std::make_unique<Device>(directory.path()));
+    ASSERT_NE(Device::Current(), nullptr);
+    Device::Current()->SetUniqueIdentifier("sim-device-0001");
+    EXPECT_EQ(world.GetSystem<Device>()->uniqueIdentifier(), "sim-device-0001");
 }
 
 TEST(DeviceTest, QuitIsARequestTheRunnerReads) {

@@ -1,0 +1,23 @@
+#include "engine/web/Web.h"
+
+#include "engine/web/WebClient.h"
+
+namespace vantrek {
+
+std::shared_ptr<WebRequest> Web::Get(const std::string& url) {
+    WebClient* client = WebClient::Current();
+    return client ? client->Get(url) : NoClient(url);
+}
+
+std::shared_ptr<WebRequest> Web::Post(const std::string& url, const WebForm& form) {
+    WebClient* client = WebClient::Current();
+    return client ? client->Post(url, form) : NoClient(url);
+}
+
+std::shared_ptr<WebRequest> Web::NoClient(const std::string& url) {
+    auto request = std::make_shared<WebRequest>(url);
+    request->Finish("no web client in this world", 0);
+    return request;
+}
+
+}  // namespace vantrek
