@@ -14,12 +14,6 @@ SimOps::Handler Unavailable(std::string why) {
     SimOps::RegisterFallback("click",
                              Unavailable("click needs the UI layer, which this build does not have yet"));
     SimOps::RegisterFallback("screenshot", Unavailable("screenshot needs --render and the renderer"));
-    for (const char* op : {"prefs", "prefs-set", "prefs-delete"})
-        SimOps::RegisterFallback(
-            op,
-            Unavailable(std::string(op) + " needs the preference store, which this build does not have yet"));
-    SimOps::RegisterFallback("clock",
-                             Unavailable("clock needs the device clock, which this build does not have yet"));
     return true;
 }();
 }  // namespace

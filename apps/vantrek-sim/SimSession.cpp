@@ -7,8 +7,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/web/WebClient.h"
 
 namespace vantrek {
 
@@ -35,6 +38,21 @@ SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
     content_ = std::make_unique<ContentLibrary>(options_.contentDir);
     world_ = std::make_unique<World>();
     world_->SetContent(content_.get());
+    AddPlatformSystems();
+}
+
+void SimSession::AddPlatformSystems() {
+    auto device = std::make_unique<Device>(dataDir_);
+    device->SetUniqueIdentifier(options_.deviceId);
+    device->SetSystemLanguage(options_.language);
+    if (options_.now) {
+        std::optional<LocalDateTime> now = LocalDateTime::Parse(*options_.now);
+        if (!now) throw std::invalid_argument("--now is not a real date and time: '" + *options_.now + "'");
+        device->clock().Set(*now);
+    }
+    world_->AddSystem(std::move(device));
+    world_->AddSystem(std::make_unique<PreferenceStore>(dataDir_));
+    world_->AddSystem(std::make_unique<WebClient>());
 }
 
 SimSession::~SimSession() {

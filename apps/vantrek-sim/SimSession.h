@@ -32,6 +32,10 @@ class SimSession {
     float ReferenceScale() const;
 
   private:
+    // The device (identifier, language and clock from the options), the preference store in the data
+    // folder and the web client.
+    void AddPlatformSystems();
+
     SimOptions options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;

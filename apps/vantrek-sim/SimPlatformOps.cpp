@@ -1,0 +1,69 @@
+// The preference store and the device clock as tests and bots see them: prefs, prefs-set, prefs-delete,
+// clock.
+#include "SimCommand.h"
+#include "SimOps.h"
+#include "SimSession.h"
+#include "engine/device/Device.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace vantrek {
+
+namespace {
+
+PreferenceStore& Store(SimSession& s) {
+    PreferenceStore* store = s.world().GetSystem<PreferenceStore>();
+    if (!store) throw ContentError("this world has no preference store");
+    return *store;
+}
+
+Json PrefsOp(SimSession& s, const Json& c) {
+    std::optional<PreferenceValue> entry = Store(s).ReadRaw(RequireString(c, "key"));
+    if (!entry) return {{"value", nullptr}, {"type", nullptr}};
+    Json value = std::visit([](const auto& v) { return Json(v); }, *entry);
+    return {{"value", value}, {"type", PreferenceTypeName(*entry)}};
+}
+
+// The type is "string" or "int"; without one, the value's own JSON type decides.
+Json PrefsSetOp(SimSession& s, const Json& c) {
+    std::string key = RequireString(c, "key");
+    const Json& value = Require(c, "value");
+    std::string type = c.contains("type") ? RequireString(c, "type") : (value.is_string() ? "string" : "int");
+    if (type == "string" && value.is_string()) {
+        Store(s).SetString(key, value.get<std::string>());
+    } else if (type == "int" && value.is_number_integer()) {
+        Store(s).SetInt(key, value.get<int>());
+    } else {
+        throw ContentError(
+            "prefs-set needs a text value with type \"string\" or a whole number with type \"int\"");
+    }
+    return Json::object();
+}
+
+Json PrefsDeleteOp(SimSession& s, const Json& c) {
+    Store(s).DeleteKey(RequireString(c, "key"));
+    return Json::object();
+}
+
+// "set" (YYYY-MM-DDTHH:MM:SS) and then "advance" (seconds), either or both; answers the clock's time.
+Json DeviceClockOp(SimSession& s, const Json& c) {
+    Device* device = s.world().GetSystem<Device>();
+    if (!device) throw ContentError("this world has no device");
+    if (c.contains("set")) {
+        std::string text = RequireString(c, "set");
+        std::optional<LocalDateTime> moment = LocalDateTime::Parse(text);
+        if (!moment) throw ContentError("\"set\" expects YYYY-MM-DDTHH:MM:SS, got '" + text + "'");
+        device->clock().Set(*moment);
+    }
+    if (c.contains("advance"))
+        device->clock().Advance(std::chrono::duration<double>(RequireNumber(c, "advance")));
+    return {{"now", device->clock().Now().ToString()}};
+}
+
+}  // namespace
+
+VANTREK_SIM_OP("prefs", PrefsOp);
+VANTREK_SIM_OP("prefs-set", PrefsSetOp);
+VANTREK_SIM_OP("prefs-delete", PrefsDeleteOp);
+VANTREK_SIM_OP("clock", DeviceClockOp);
+
+}  // namespace vantrek
