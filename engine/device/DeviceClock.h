@@ -16,7 +16,6 @@ class DeviceClock {
     void Set(const LocalDateTime& moment);
     void Advance(std::chrono::duration<double> amount) { offset += amount; }
     void FollowSystem();
-    bool isSet() const { return setMoment.has_value(); }
 
   private:
     static std::chrono::local_seconds SystemNow();

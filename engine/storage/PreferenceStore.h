@@ -49,7 +49,6 @@ class PreferenceStore : public EngineSystem {
     static PreferenceStore* Current();
 
     bool HasUncommittedChanges() const { return !changes.empty(); }
-    const std::filesystem::path& path() const { return filePath; }
 
   private:
     void Open();

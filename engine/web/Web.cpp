@@ -16,7 +16,7 @@ std::shared_ptr<WebRequest> Web::Post(const std::string& url, const WebForm& for
 
 std::shared_ptr<WebRequest> Web::NoClient(const std::string& url) {
     auto request = std::make_shared<WebRequest>(url);
-    request->Finish("no web client in this world", 0);
+    request->Finish("no web client in this world");
     return request;
 }
 

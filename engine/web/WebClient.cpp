@@ -42,7 +42,7 @@ WebClient::WebClient(std::chrono::seconds transferTimeout) : timeout(transferTim
 WebClient::~WebClient() {
     for (auto& [easy, transfer] : transfers) {
         curl_multi_remove_handle(multi, transfer->easy);
-        transfer->request->Finish("the game closed its web client", 0);
+        transfer->request->Finish("the game closed its web client");
     }
     transfers.clear();
     curl_multi_cleanup(multi);
@@ -89,7 +89,7 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
     }
     CURLMcode added = curl_multi_add_handle(multi, easy);
     if (added != CURLM_OK) {
-        request->Finish(std::string("cannot start the request: ") + curl_multi_strerror(added), 0);
+        request->Finish(std::string("cannot start the request: ") + curl_multi_strerror(added));
         return request;
     }
     transfers.emplace(easy, std::move(transfer));
@@ -130,7 +130,7 @@ void WebClient::FinishCompleted() {
             failure = "HTTP " + std::to_string(status);
         }
         curl_multi_remove_handle(multi, transfer.easy);
-        transfer.request->Finish(std::move(failure), status);
+        transfer.request->Finish(std::move(failure));
         transfers.erase(found);
     }
 }

@@ -12,7 +12,6 @@ class WebForm {
     void AddField(std::string name, std::string value);
     void AddField(std::string name, int value) { AddField(std::move(name), std::to_string(value)); }
 
-    const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
     // "name=value&name=value", URL-encoded as a browser encodes an ordinary form.
     std::string Encode() const;
 

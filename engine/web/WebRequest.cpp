@@ -16,17 +16,16 @@ std::shared_ptr<Texture> WebRequest::texture() const {
 }
 
 void WebRequest::Release() {
-    if (!done) Finish("released before it finished", 0);
+    if (!done) Finish("released before it finished");
     released = true;
     reply = {};
     decoded.reset();
     decodeTried = true;
 }
 
-void WebRequest::Finish(std::string failure, long code) {
+void WebRequest::Finish(std::string failure) {
     done = true;
     error_ = std::move(failure);
-    responseCode_ = code;
 }
 
 }  // namespace vantrek

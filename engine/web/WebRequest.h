@@ -20,7 +20,6 @@ class WebRequest {
     // Why the request failed: no connection, a time-out, an HTTP status of 400 or more ("HTTP 404").
     // Empty while running and after success. A failed request may still carry the server's reply.
     const std::string& error() const { return error_; }
-    long responseCode() const { return responseCode_; }
     std::string text() const { return {reply.begin(), reply.end()}; }
     const std::vector<std::uint8_t>& bytes() const { return reply; }
     // The reply decoded as a PNG or JPEG picture, once done; null when it is not one.
@@ -34,13 +33,12 @@ class WebRequest {
     friend class WebClient;
     friend class Web;
 
-    void Finish(std::string failure, long code);
+    void Finish(std::string failure);
 
     std::string url_;
     bool done = false;
     bool released = false;
     std::string error_;
-    long responseCode_ = 0;
     std::vector<std::uint8_t> reply;
     mutable std::shared_ptr<Texture> decoded;
     mutable bool decodeTried = false;

@@ -12,7 +12,6 @@ using namespace std::chrono_literals;
 TEST(DeviceClockTest, ASetClockStandsStillUntilAdvanced) {
     DeviceClock clock;
     clock.Set(*LocalDateTime::Parse("2026-12-31T23:59:30"));
-    EXPECT_TRUE(clock.isSet());
     EXPECT_EQ(clock.Now().ToString(), "2026-12-31T23:59:30");
     EXPECT_EQ(clock.Now().ToString(), "2026-12-31T23:59:30");
 

@@ -79,7 +79,6 @@ TEST_F(WebClientTest, GetReturnsTheReplyAsTextAndBytes) {
 
     ASSERT_TRUE(request->isDone());
     EXPECT_EQ(request->error(), "");
-    EXPECT_EQ(request->responseCode(), 200);
     EXPECT_EQ(server.requests().at(0).method, "GET");
     std::string expected("Anna;Null;1200\n\0bytes", 21);
     EXPECT_EQ(request->text(), expected);
