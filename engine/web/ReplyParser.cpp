@@ -4,8 +4,8 @@
 
 namespace vantrek {
 
-std::optional<nlohmann::json> ReplyParser::Json(const std::string& text) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+std::optional<Json> ReplyParser::ReadJson(const std::string& text) {
+    Json parsed = Json::parse(text, nullptr, false);
     if (parsed.is_discarded()) {
         Log::Debug("Web: reply is not JSON (", text.size(), " bytes)");
         return std::nullopt;
@@ -13,7 +13,7 @@ std::optional<nlohmann::json> ReplyParser::Json(const std::string& text) {
     return parsed;
 }
 
-std::unique_ptr<pugi::xml_document> ReplyParser::Xml(const std::string& text) {
+std::unique_ptr<pugi::xml_document> ReplyParser::ReadXml(const std::string& text) {
     auto document = std::make_unique<pugi::xml_document>();
     pugi::xml_parse_result result = document->load_buffer(text.data(), text.size());
     if (!result) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+
+#include "engine/core/Json.h"
 
 namespace vantrek {
 
@@ -12,8 +13,8 @@ namespace vantrek {
 // line: a broken reply is the server's fault and the game carries on with what it had.
 class ReplyParser {
   public:
-    static std::optional<nlohmann::json> Json(const std::string& text);
-    static std::unique_ptr<pugi::xml_document> Xml(const std::string& text);
+    static std::optional<Json> ReadJson(const std::string& text);
+    static std::unique_ptr<pugi::xml_document> ReadXml(const std::string& text);
 };
 
 }  // namespace vantrek

@@ -6,7 +6,7 @@ namespace vantrek {
 namespace {
 
 TEST(ReplyParserTest, ReadsAGeocodingReply) {
-    auto document = ReplyParser::Xml(
+    auto document = ReplyParser::ReadXml(
         "<?xml version=\"1.0\"?><GeocodeResponse><status>OK</status><result>"
         "<address_component><short_name>Hanoi</short_name><type>locality</type></address_component>"
         "<address_component><short_name>VN</short_name><type>country</type><type>political</type>"
@@ -19,7 +19,7 @@ TEST(ReplyParserTest, ReadsAGeocodingReply) {
 }
 
 TEST(ReplyParserTest, ReadsAScoreReply) {
-    auto reply = ReplyParser::Json(R"({"data":[{"score":1200,"user":{"name":"Anna","id":"17"}}]})");
+    auto reply = ReplyParser::ReadJson(R"({"data":[{"score":1200,"user":{"name":"Anna","id":"17"}}]})");
     ASSERT_TRUE(reply.has_value());
     EXPECT_EQ((*reply)["data"][0]["score"], 1200);
     EXPECT_EQ((*reply)["data"][0]["user"]["name"], "Anna");
@@ -27,10 +27,10 @@ TEST(ReplyParserTest, ReadsAScoreReply) {
 
 TEST(ReplyParserTest, ABrokenReplyGivesNothing) {
     for (const char* text : {"", "Done", "{\"data\":[", "<status>OK</status"}) {
-        EXPECT_FALSE(ReplyParser::Json(text).has_value()) << text;
+        EXPECT_FALSE(ReplyParser::ReadJson(text).has_value()) << text;
     }
     for (const char* text : {"<status>OK</status", "<a><b></a>"}) {
-        EXPECT_EQ(ReplyParser::Xml(text), nullptr) << text;
+        EXPECT_EQ(ReplyParser::ReadXml(text), nullptr) << text;
     }
 }
 
