@@ -80,8 +80,14 @@ Json SimSession::Handle(const Json& command) {
 }
 
 void SimSession::RunFrames(int64_t count) {
-    for (int64_t i = 0; i < count && !quit_; ++i)
+    for (int64_t i = 0; i < count && !quit_; ++i) {
         world_->Frame(options_.frameDt);
+        // The game asked to quit (the back key on the menu, say): the session ends as it would.
+        if (const Device* device = world_->GetSystem<Device>(); device && device->isQuitRequested()) {
+            world_->Shutdown();
+            quit_ = true;
+        }
+    }
 }
 
 Json SimSession::FrameAnswer() const {
