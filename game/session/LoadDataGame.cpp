@@ -1,0 +1,37 @@
+#include "game/session/LoadDataGame.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "game/persistence/PrefsBackend.h"
+#include "game/session/Modules.h"
+
+namespace vantrek {
+
+VANTREK_REGISTER_COMPONENT(LoadDataGame);
+
+void LoadDataGame::Reflect(ClassBuilder<LoadDataGame>& t) {
+    t.Field("listResources", &LoadDataGame::listResources);
+}
+
+void LoadDataGame::Awake() {
+    // The screen's sleep time-out is the system's already: the desktop and the simulator never change it.
+    Time::SetTimeScale(1);
+    CountLaunch();
+    Modules::LoadDataSave();
+    Modules::listResources = listResources;
+}
+
+void LoadDataGame::CountLaunch() {
+    PrefsBackend& prefs = PrefsBackend::Current();
+    Modules::totalUseGame = prefs.GetInt("SaveTotalUseGame", 0);
+    if (Modules::totalUseGame == 0) {
+        Modules::SaveNewDateTime("GetSkis");
+        Modules::SaveNewDateTime("GetKey");
+    }
+    Modules::totalUseGame = std::min(Modules::totalUseGame + 1, maxLaunchCount);
+    prefs.SetInt("SaveTotalUseGame", Modules::totalUseGame);
+    prefs.Save();
+}
+
+}  // namespace vantrek
