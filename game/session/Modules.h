@@ -22,7 +22,7 @@ using ObjectList = std::vector<Ref<GameObject>>;
 // Images, fonts and sound clips are held by name until their engine types exist; labels are held as
 // the object that carries them.
 
-// Wallet and stock; the saved ones are overwritten by the loader.
+// Wallet and stock (the saved ones are overwritten by the loader), the session state, the run counters.
 #define VANTREK_MODULES_WALLET(X)                      \
     X(int, versionCode, 2)                             \
     X(int, totalKey, 10)                               \
