@@ -28,7 +28,7 @@ int Modules::SecondsToTimePerFrame(int seconds) {
     // The fixed step is not exact in binary, so 3 s would come out a hair above 150 steps without the
     // tolerance and round up to 151.
     constexpr double kTolerance = 1e-9;
-    return static_cast<int>(std::ceil(seconds / static_cast<double>(Time::fixedDeltaTime()) - kTolerance));
+    return static_cast<int>(std::ceil(seconds / Clock::kFixedDeltaTime - kTolerance));
 }
 
 int Modules::IntParseFast(const std::string& value) {

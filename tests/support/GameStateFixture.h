@@ -1,0 +1,28 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "game/persistence/MemoryPrefs.h"
+
+namespace vantrek::test {
+
+// A fresh session for game-state tests: every Modules field at its initial value, the scrambling key
+// not chosen yet, an empty preference store in memory, and a device with a known identifier, language
+// and a clock standing at 2026-12-23 10:00:00.
+class GameStateFixture : public testing::Test {
+  protected:
+    static constexpr const char* deviceIdentifier = "a1b2c3d4e5f60718";
+    static constexpr const char* deviceKey = "a1b2c";
+
+    GameStateFixture();
+    ~GameStateFixture() override;
+
+    // Every Modules field back to the value it has when the game starts.
+    static void ResetModules();
+
+    MemoryPrefs prefs;
+    World world;
+};
+
+}  // namespace vantrek::test
