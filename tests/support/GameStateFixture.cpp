@@ -5,6 +5,7 @@
 #include "game/persistence/GameDevice.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/session/AudioBackend.h"
+#include "game/session/LoadDataGame.h"
 #include "game/session/Modules.h"
 
 namespace vantrek::test {
@@ -24,6 +25,12 @@ GameStateFixture::~GameStateFixture() {
     PrefsBackend::Bind(nullptr);
     AudioBackend::Bind(nullptr);
     GameDevice::setClock.reset();
+}
+
+void GameStateFixture::Launch() {
+    ResetModules();
+    SaveLoadData::khoaBiMat.clear();
+    world.CreateObject("LoadDataGame")->AddComponent<LoadDataGame>();
 }
 
 void GameStateFixture::ResetModules() {

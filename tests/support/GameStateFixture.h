@@ -20,6 +20,8 @@ class GameStateFixture : public testing::Test {
 
     // Every Modules field back to the value it has when the game starts.
     static void ResetModules();
+    // A new launch on the same device and store: a fresh session, then the loading scene's boot step.
+    void Launch();
 
     MemoryPrefs prefs;
     World world;

@@ -50,7 +50,9 @@ TEST(SecondsToTimePerFrameTest, CountsWholeFixedStepsRoundingUp) {
 
 class SceneHelpersTest : public GameStateFixture {
   protected:
-    GameObject* Child(GameObject* parent, const std::string& name) { return world.CreateObject(name, parent); }
+    GameObject* Child(GameObject* parent, const std::string& name) {
+        return world.CreateObject(name, parent);
+    }
 };
 
 TEST_F(SceneHelpersTest, ChildSearchIsDepthFirstInChildOrder) {
