@@ -1,7 +1,7 @@
 // The moments of the last free-key and free-hoverboard claims, one unprotected integer per component.
 #include "game/session/Modules.h"
-#include "game/persistence/GameDevice.h"
-#include "game/persistence/PrefsBackend.h"
+#include "engine/storage/Prefs.h"
+#include "game/persistence/DeviceFacts.h"
 
 namespace vantrek {
 
@@ -9,30 +9,28 @@ namespace {
 
 struct DatePart {
     const char* suffix;
-    int DateTimeParts::*part;
+    int LocalDateTime::*part;
 };
 
 constexpr DatePart kParts[] = {
-    {"Year", &DateTimeParts::year}, {"Month", &DateTimeParts::month},   {"Day", &DateTimeParts::day},
-    {"Hour", &DateTimeParts::hour}, {"Minute", &DateTimeParts::minute}, {"Second", &DateTimeParts::second},
+    {"Year", &LocalDateTime::year}, {"Month", &LocalDateTime::month},   {"Day", &LocalDateTime::day},
+    {"Hour", &LocalDateTime::hour}, {"Minute", &LocalDateTime::minute}, {"Second", &LocalDateTime::second},
 };
 
 }  // namespace
 
 void Modules::SaveNewDateTime(const std::string& firstSave) {
-    PrefsBackend& prefs = PrefsBackend::Current();
-    const DateTimeParts now = GameDevice::Now();
+    const LocalDateTime now = DeviceFacts::Now();
     for (const DatePart& c : kParts)
-        prefs.SetInt(firstSave + c.suffix, now.*c.part);
-    prefs.Save();
+        Prefs::SetInt(firstSave + c.suffix, now.*c.part);
+    Prefs::Save();
 }
 
-DateTimeParts Modules::LoadOldDateTime(const std::string& firstSave) {
-    const PrefsBackend& prefs = PrefsBackend::Current();
-    const DateTimeParts now = GameDevice::Now();
-    DateTimeParts saved;
+LocalDateTime Modules::LoadOldDateTime(const std::string& firstSave) {
+    const LocalDateTime now = DeviceFacts::Now();
+    LocalDateTime saved;
     for (const DatePart& c : kParts)
-        saved.*c.part = prefs.GetInt(firstSave + c.suffix, now.*c.part);
+        saved.*c.part = Prefs::GetInt(firstSave + c.suffix, now.*c.part);
     return saved;
 }
 

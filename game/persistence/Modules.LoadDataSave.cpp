@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
-#include "game/persistence/GameDevice.h"
-#include "game/persistence/PrefsBackend.h"
+#include "game/persistence/DeviceFacts.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/persistence/SavedNumber.h"
 #include "game/session/Modules.h"
@@ -42,7 +42,7 @@ bool IsSupported(int index) {
 void ChooseLanguage() {
     Modules::autoCheckLang = LoadInt("SaveCheckLanguage", "1");
     const int fromDevice = Modules::autoCheckLang == 1
-                               ? IndexOfCode(GetCountryPlayer::ToCountryCode(GameDevice::systemLanguage))
+                               ? IndexOfCode(GetCountryPlayer::ToCountryCode(DeviceFacts::SystemLanguage()))
                                : -1;
     if (IsSupported(fromDevice)) {
         Modules::indexLanguage = fromDevice;
@@ -60,9 +60,8 @@ void ChooseLanguage() {
 
 // A version change of the track format forgets where the track stood, but not the ground height.
 void CheckTrackVersion() {
-    PrefsBackend& prefs = PrefsBackend::Current();
-    if (prefs.GetInt("SaveVersionCode", 0) == Modules::versionCode) return;
-    prefs.SetInt("SaveVersionCode", Modules::versionCode);
+    if (Prefs::GetInt("SaveVersionCode", 0) == Modules::versionCode) return;
+    Prefs::SetInt("SaveVersionCode", Modules::versionCode);
     for (const char* key :
          {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain", "SaveCodeRunTerrain"})
         SaveLoadData::DeleteVar(key);
@@ -70,7 +69,7 @@ void CheckTrackVersion() {
 
 void CheckNewDay() {
     const std::vector<std::string> old = SavedNumber::Split(Load("SaveOldDay", "1;1;2000"));
-    const DateTimeParts today = GameDevice::Now();
+    const LocalDateTime today = DeviceFacts::Now();
     const auto part = [&](size_t i) { return i < old.size() ? Modules::IntParseFast(old[i]) : -1; };
     const bool sameDay = part(0) == today.day && part(1) == today.month && part(2) == today.year;
     Modules::newMissions = !sameDay;
@@ -93,7 +92,7 @@ std::string OnlineName(const std::string& key, const std::string& prefix) {
 }  // namespace
 
 void Modules::LoadDataSave() {
-    SaveLoadData::khoaBiMat = GameDevice::uniqueIdentifier.substr(0, kDeviceKeyLength);
+    SaveLoadData::khoaBiMat = DeviceFacts::UniqueIdentifier().substr(0, kDeviceKeyLength);
 
     totalScore = static_cast<float>(LoadInt("SaveScore", SavedNumber::FromFloat(totalScore)));
     totalCoin = LoadInt("SaveCoin", "0");

@@ -1,7 +1,7 @@
 #include "game/persistence/SaveLoadData.h"
 
 #include "engine/core/Settings.h"
-#include "game/persistence/PrefsBackend.h"
+#include "engine/storage/Prefs.h"
 
 namespace vantrek {
 
@@ -68,24 +68,21 @@ std::string SaveLoadData::GiaiMaVigenere(const std::string& banma, const std::st
 }
 
 void SaveLoadData::SaveData(const std::string& varName, const std::string& data, bool MaHoa) {
-    PrefsBackend& prefs = PrefsBackend::Current();
-    prefs.SetString(varName, data);
-    if (MaHoa) prefs.SetString(varName + kTwinSuffix, MaHoaVigenere(data, Key()));
+    Prefs::SetString(varName, data);
+    if (MaHoa) Prefs::SetString(varName + kTwinSuffix, MaHoaVigenere(data, Key()));
 }
 
 std::string SaveLoadData::LoadData(const std::string& varName, bool MaHoa) {
-    const PrefsBackend& prefs = PrefsBackend::Current();
-    const std::string plain = prefs.GetString(varName);
+    const std::string plain = Prefs::GetString(varName);
     if (!MaHoa) return plain;
-    const std::string scrambled = prefs.GetString(varName + kTwinSuffix);
+    const std::string scrambled = Prefs::GetString(varName + kTwinSuffix);
     if (plain.empty() || scrambled.empty()) return "";
     return GiaiMaVigenere(scrambled, Key()) == plain ? plain : "";
 }
 
 void SaveLoadData::DeleteVar(const std::string& varName) {
-    PrefsBackend& prefs = PrefsBackend::Current();
-    prefs.DeleteKey(varName);
-    prefs.DeleteKey(varName + kTwinSuffix);
+    Prefs::DeleteKey(varName);
+    Prefs::DeleteKey(varName + kTwinSuffix);
 }
 
 }  // namespace vantrek

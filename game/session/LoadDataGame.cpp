@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/persistence/PrefsBackend.h"
+#include "engine/storage/Prefs.h"
 #include "game/session/Modules.h"
 
 namespace vantrek {
@@ -23,15 +23,14 @@ void LoadDataGame::Awake() {
 }
 
 void LoadDataGame::CountLaunch() {
-    PrefsBackend& prefs = PrefsBackend::Current();
-    Modules::totalUseGame = prefs.GetInt("SaveTotalUseGame", 0);
+    Modules::totalUseGame = Prefs::GetInt("SaveTotalUseGame", 0);
     if (Modules::totalUseGame == 0) {
         Modules::SaveNewDateTime("GetSkis");
         Modules::SaveNewDateTime("GetKey");
     }
     Modules::totalUseGame = std::min(Modules::totalUseGame + 1, maxLaunchCount);
-    prefs.SetInt("SaveTotalUseGame", Modules::totalUseGame);
-    prefs.Save();
+    Prefs::SetInt("SaveTotalUseGame", Modules::totalUseGame);
+    Prefs::Save();
 }
 
 }  // namespace vantrek

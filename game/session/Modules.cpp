@@ -1,5 +1,7 @@
 #include "game/session/Modules.h"
 
+#include "game/persistence/LocalDateTimeTraits.h"
+
 namespace vantrek {
 
 VANTREK_REGISTER_STATIC(Modules);

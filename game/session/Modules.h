@@ -6,7 +6,7 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
-#include "game/persistence/DateTimeParts.h"
+#include "engine/device/LocalDateTime.h"
 #include "game/session/ListChallengeClass.h"
 #include "game/session/ListMissionsClass.h"
 #include "game/session/StatusGame.h"
@@ -342,7 +342,7 @@ class Modules {
     static void SaveNetworkNameRoom();
     static void SaveBonusWinFirst();
     static void SaveNewDateTime(const std::string& firstSave);
-    static DateTimeParts LoadOldDateTime(const std::string& firstSave);
+    static LocalDateTime LoadOldDateTime(const std::string& firstSave);
 };
 
 }  // namespace vantrek

@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
-#include "game/persistence/GameDevice.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/session/AudioBackend.h"
 #include "game/session/LoadDataGame.h"
@@ -15,16 +14,23 @@ GameStateFixture::GameStateFixture() {
     Random::InitState(1);
     ResetModules();
     SaveLoadData::khoaBiMat.clear();
-    PrefsBackend::Bind(&prefs);
-    GameDevice::uniqueIdentifier = deviceIdentifier;
-    GameDevice::systemLanguage = "English";
-    GameDevice::setClock = DateTimeParts{2026, 12, 23, 10, 0, 0};
+    auto ownDevice = std::make_unique<Device>(dataDir.root());
+    ownDevice->SetUniqueIdentifier(deviceIdentifier);
+    ownDevice->SetSystemLanguage("en_US.UTF-8");
+    device = ownDevice.get();
+    world.AddSystem(std::move(ownDevice));
+    auto ownStore = std::make_unique<PreferenceStore>(dataDir.root());
+    prefs = ownStore.get();
+    world.AddSystem(std::move(ownStore));
+    SetClock(2026, 12, 23, 10, 0, 0);
 }
 
 GameStateFixture::~GameStateFixture() {
-    PrefsBackend::Bind(nullptr);
     AudioBackend::Bind(nullptr);
-    GameDevice::setClock.reset();
+}
+
+void GameStateFixture::SetClock(int year, int month, int day, int hour, int minute, int second) {
+    device->clock().Set(LocalDateTime{year, month, day, hour, minute, second});
 }
 
 void GameStateFixture::Launch() {

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/persistence/MemoryPrefs.h"
+#include "engine/device/Device.h"
+#include "engine/storage/PreferenceStore.h"
+#include "tests/support/TempContent.h"
 
 namespace vantrek::test {
 
 // A fresh session for game-state tests: every Modules field at its initial value, the scrambling key
-// not chosen yet, an empty preference store in memory, and a device with a known identifier, language
-// and a clock standing at 2026-12-23 10:00:00.
+// not chosen yet, an empty preference store in a temporary data folder, and a device with a known
+// identifier, English as its language and a clock standing at 2026-12-23 10:00:00.
 class GameStateFixture : public testing::Test {
   protected:
     static constexpr const char* deviceIdentifier = "a1b2c3d4e5f60718";
@@ -22,9 +24,12 @@ class GameStateFixture : public testing::Test {
     static void ResetModules();
     // A new launch on the same device and store: a fresh session, then the loading scene's boot step.
     void Launch();
+    void SetClock(int year, int month, int day, int hour, int minute, int second);
 
-    MemoryPrefs prefs;
+    TempContent dataDir{};
     World world;
+    Device* device = nullptr;
+    PreferenceStore* prefs = nullptr;
 };
 
 }  // namespace vantrek::test

@@ -47,14 +47,14 @@ TEST_F(SaveLoadDataTest, UnscramblingGivesBackEverySymbolOfTheAlphabet) {
 
 TEST_F(SaveLoadDataTest, AProtectedValueReadsBackOnTheSameDevice) {
     SaveLoadData::SaveData("SaveCoin", "120", true);
-    EXPECT_EQ(prefs.GetString("SaveCoin"), "120");
-    EXPECT_EQ(prefs.GetString("SaveCoinmh"), SaveLoadData::MaHoaVigenere("120", deviceKey));
+    EXPECT_EQ(prefs->GetString("SaveCoin"), "120");
+    EXPECT_EQ(prefs->GetString("SaveCoinmh"), SaveLoadData::MaHoaVigenere("120", deviceKey));
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "120");
 }
 
 struct TamperCase {
     const char* name;
-    std::function<void(MemoryPrefs&)> tamper;
+    std::function<void(PreferenceStore&)> tamper;
 };
 
 void PrintTo(const TamperCase& c, std::ostream* out) {
@@ -65,25 +65,25 @@ class TamperTest : public SaveLoadDataTest, public testing::WithParamInterface<T
 
 TEST_P(TamperTest, ReadsAsAbsent) {
     SaveLoadData::SaveData("SaveCoin", "120", true);
-    GetParam().tamper(prefs);
+    GetParam().tamper(*prefs);
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tampering, TamperTest,
     testing::Values(TamperCase{"HandEditedPlainEntry",
-                               [](MemoryPrefs& p) { p.SetString("SaveCoin", "999"); }},
-                    TamperCase{"MissingTwin", [](MemoryPrefs& p) { p.DeleteKey("SaveCoinmh"); }},
-                    TamperCase{"MissingPlainEntry", [](MemoryPrefs& p) { p.DeleteKey("SaveCoin"); }},
+                               [](PreferenceStore& p) { p.SetString("SaveCoin", "999"); }},
+                    TamperCase{"MissingTwin", [](PreferenceStore& p) { p.DeleteKey("SaveCoinmh"); }},
+                    TamperCase{"MissingPlainEntry", [](PreferenceStore& p) { p.DeleteKey("SaveCoin"); }},
                     TamperCase{"TwinFromAnotherDevice",
-                               [](MemoryPrefs& p) {
+                               [](PreferenceStore& p) {
                                    p.SetString("SaveCoinmh", SaveLoadData::MaHoaVigenere("120", "zz9yy"));
                                }}),
     [](const testing::TestParamInfo<TamperCase>& c) { return c.param.name; });
 
 TEST_F(SaveLoadDataTest, AValueWithASymbolOutsideTheAlphabetReadsAsAbsent) {
     SaveLoadData::SaveData("NetworkNamePlay", "Play 7", true);
-    EXPECT_EQ(prefs.GetString("NetworkNamePlay"), "Play 7");
+    EXPECT_EQ(prefs->GetString("NetworkNamePlay"), "Play 7");
     EXPECT_EQ(SaveLoadData::LoadData("NetworkNamePlay", true), "");
     SaveLoadData::SaveData("SaveOldDay", "23:12", true);
     EXPECT_EQ(SaveLoadData::LoadData("SaveOldDay", true), "");
@@ -92,7 +92,7 @@ TEST_F(SaveLoadDataTest, AValueWithASymbolOutsideTheAlphabetReadsAsAbsent) {
 TEST_F(SaveLoadDataTest, TheEmptyValueReadsAsAbsentAndUnprotectedReadsSkipTheCheck) {
     SaveLoadData::SaveData("SaveDataMissions", "", true);
     EXPECT_EQ(SaveLoadData::LoadData("SaveDataMissions", true), "");
-    prefs.SetString("SaveCoin", "77");
+    prefs->SetString("SaveCoin", "77");
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", false), "77");
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "");
 }
@@ -100,15 +100,15 @@ TEST_F(SaveLoadDataTest, TheEmptyValueReadsAsAbsentAndUnprotectedReadsSkipTheChe
 TEST_F(SaveLoadDataTest, DeleteVarRemovesBothEntries) {
     SaveLoadData::SaveData("SaveKey", "4", true);
     SaveLoadData::DeleteVar("SaveKey");
-    EXPECT_FALSE(prefs.HasKey("SaveKey"));
-    EXPECT_FALSE(prefs.HasKey("SaveKeymh"));
+    EXPECT_FALSE(prefs->HasKey("SaveKey"));
+    EXPECT_FALSE(prefs->HasKey("SaveKeymh"));
 }
 
 TEST_F(SaveLoadDataTest, BeforeTheDeviceKeyIsSetTheInitialKeyFromTheSettingsScrambles) {
     SaveLoadData::khoaBiMat.clear();
     SaveLoadData::SaveData("SaveCoin", "120", true);
     EXPECT_EQ(SaveLoadData::khoaBiMat, "q7Rm2K");
-    EXPECT_EQ(prefs.GetString("SaveCoinmh"), "o4n");
+    EXPECT_EQ(prefs->GetString("SaveCoinmh"), "o4n");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "game/persistence/GameDevice.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/session/LoadDataGame.h"
 #include "game/session/Modules.h"
@@ -15,8 +14,8 @@ class SavedDataTest : public test::GameStateFixture {
   protected:
     // Writes a protected value as the game would on this device.
     void Store(const std::string& key, const std::string& value) {
-        prefs.SetString(key, value);
-        prefs.SetString(key + "mh", SaveLoadData::MaHoaVigenere(value, deviceKey));
+        prefs->SetString(key, value);
+        prefs->SetString(key + "mh", SaveLoadData::MaHoaVigenere(value, deviceKey));
     }
 };
 
@@ -45,42 +44,49 @@ TEST_F(SavedDataTest, AFreshInstallStartsWithTheStarterStockAndDefaultSettings) 
     EXPECT_TRUE(Modules::newMissions);
     EXPECT_TRUE(Modules::newChallenge);
     EXPECT_EQ(SaveLoadData::khoaBiMat, deviceKey);
-    EXPECT_EQ(prefs.GetInt("SaveTotalUseGame"), 1);
+    EXPECT_EQ(prefs->GetInt("SaveTotalUseGame"), 1);
     EXPECT_EQ(Modules::totalUseGame, 1);
-    EXPECT_EQ(prefs.GetInt("SaveVersionCode"), 2);
+    EXPECT_EQ(prefs->GetInt("SaveVersionCode"), 2);
     EXPECT_EQ(SaveLoadData::LoadData("SaveOldDay", true), "23;12;2026");
 }
 
 TEST_F(SavedDataTest, TheFirstLaunchWritesBothClaimDatesAndLaterLaunchesKeepThem) {
     Launch();
-    const DateTimeParts boot{2026, 12, 23, 10, 0, 0};
+    const LocalDateTime boot{2026, 12, 23, 10, 0, 0};
     EXPECT_EQ(Modules::LoadOldDateTime("GetSkis"), boot);
     EXPECT_EQ(Modules::LoadOldDateTime("GetKey"), boot);
-    EXPECT_EQ(prefs.GetInt("GetKeyMinute", -1), 0);
-    EXPECT_GE(prefs.saveCount, 1);
+    EXPECT_EQ(prefs->GetInt("GetKeyMinute", -1), 0);
 
-    GameDevice::setClock = DateTimeParts{2026, 12, 24, 8, 30, 15};
+    SetClock(2026, 12, 24, 8, 30, 15);
     Launch();
     EXPECT_EQ(Modules::LoadOldDateTime("GetSkis"), boot);
-    EXPECT_EQ(prefs.GetInt("SaveTotalUseGame"), 2);
+    EXPECT_EQ(prefs->GetInt("SaveTotalUseGame"), 2);
 }
 
 TEST_F(SavedDataTest, AMissingClaimDateReadsAsNow) {
-    prefs.SetInt("GetKeyYear", 2025);
-    GameDevice::setClock = DateTimeParts{2026, 1, 2, 3, 4, 5};
-    EXPECT_EQ(Modules::LoadOldDateTime("GetKey"), (DateTimeParts{2025, 1, 2, 3, 4, 5}));
+    prefs->SetInt("GetKeyYear", 2025);
+    SetClock(2026, 1, 2, 3, 4, 5);
+    EXPECT_EQ(Modules::LoadOldDateTime("GetKey"), (LocalDateTime{2025, 1, 2, 3, 4, 5}));
     Modules::SaveNewDateTime("GetKey");
-    EXPECT_EQ(Modules::LoadOldDateTime("GetKey"), (DateTimeParts{2026, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Modules::LoadOldDateTime("GetKey"), (LocalDateTime{2026, 1, 2, 3, 4, 5}));
+}
+
+TEST_F(SavedDataTest, TheLaunchCountReachesPermanentStorageAtOnce) {
+    LoadDataGame::CountLaunch();
+    EXPECT_FALSE(prefs->HasUncommittedChanges());
+    PreferenceStore reopened(dataDir.root());
+    EXPECT_EQ(reopened.GetInt("SaveTotalUseGame"), 1);
+    EXPECT_EQ(reopened.GetInt("GetSkisDay"), 23);
 }
 
 TEST_F(SavedDataTest, TheLaunchCounterStopsAtAThousand) {
-    prefs.SetInt("SaveTotalUseGame", 999);
+    prefs->SetInt("SaveTotalUseGame", 999);
     Launch();
-    EXPECT_EQ(prefs.GetInt("SaveTotalUseGame"), 1000);
+    EXPECT_EQ(prefs->GetInt("SaveTotalUseGame"), 1000);
     Launch();
-    EXPECT_EQ(prefs.GetInt("SaveTotalUseGame"), 1000);
+    EXPECT_EQ(prefs->GetInt("SaveTotalUseGame"), 1000);
     EXPECT_EQ(Modules::totalUseGame, 1000);
-    EXPECT_FALSE(prefs.HasKey("GetSkisYear"));
+    EXPECT_FALSE(prefs->HasKey("GetSkisYear"));
 }
 
 TEST_F(SavedDataTest, TheBootStepHandsOverTheResourceHolder) {
@@ -113,8 +119,8 @@ TEST_P(SaveOperationTest, WritesThePlainEntryAndItsTwinAndLoadsBack) {
     Launch();
     GetParam().change();
     GetParam().save();
-    EXPECT_EQ(prefs.GetString(GetParam().key), GetParam().text);
-    EXPECT_EQ(prefs.GetString(std::string(GetParam().key) + "mh"),
+    EXPECT_EQ(prefs->GetString(GetParam().key), GetParam().text);
+    EXPECT_EQ(prefs->GetString(std::string(GetParam().key) + "mh"),
               SaveLoadData::MaHoaVigenere(GetParam().text, deviceKey));
     Launch();
     EXPECT_TRUE(GetParam().loadedBack());
@@ -248,11 +254,11 @@ TEST_F(SavedDataTest, TheSettingsAreSavedTogetherAndTheLanguageAsItsCode) {
 
 TEST_F(SavedDataTest, TamperedOrForeignValuesLoadAsTheirDefaults) {
     Store("SaveCoin", "900");
-    prefs.SetString("SaveCoin", "90000");
+    prefs->SetString("SaveCoin", "90000");
     Store("SaveSkis", "40");
-    prefs.DeleteKey("SaveSkismh");
-    prefs.SetString("SaveKey", "9");
-    prefs.SetString("SaveKeymh", SaveLoadData::MaHoaVigenere("9", "zzzzz"));
+    prefs->DeleteKey("SaveSkismh");
+    prefs->SetString("SaveKey", "9");
+    prefs->SetString("SaveKeymh", SaveLoadData::MaHoaVigenere("9", "zzzzz"));
     Store("SaveGameGuide", "NO");
     Store("SaveHeadStart", "1");
     Launch();
@@ -263,7 +269,7 @@ TEST_F(SavedDataTest, TamperedOrForeignValuesLoadAsTheirDefaults) {
     EXPECT_EQ(Modules::totalHeadStart, 1);
 
     // The same store on a device with another identifier.
-    GameDevice::uniqueIdentifier = "ffff0000";
+    device->SetUniqueIdentifier("ffff0000");
     Launch();
     EXPECT_EQ(Modules::gameGuide, "YES");
     EXPECT_EQ(Modules::totalHeadStart, 3);
@@ -285,14 +291,14 @@ TEST_F(SavedDataTest, AVersionChangeForgetsTheTrackPositionButNotTheGroundHeight
     EXPECT_EQ(Modules::indexRunTerrain, 9);
     EXPECT_EQ(Modules::listCodeTerrain, "A1;A2");
 
-    prefs.SetInt("SaveVersionCode", 1);
+    prefs->SetInt("SaveVersionCode", 1);
     Launch();
-    EXPECT_EQ(prefs.GetInt("SaveVersionCode"), 2);
+    EXPECT_EQ(prefs->GetInt("SaveVersionCode"), 2);
     EXPECT_EQ(Modules::indexTypeTerrain, 0);
     EXPECT_EQ(Modules::indexRunTerrain, 0);
     EXPECT_EQ(Modules::pointRunTerrain, 0);
     EXPECT_EQ(Modules::listCodeTerrain, "");
-    EXPECT_FALSE(prefs.HasKey("SaveCodeRunTerrainmh"));
+    EXPECT_FALSE(prefs->HasKey("SaveCodeRunTerrainmh"));
     EXPECT_EQ(Modules::pointHeroTerrain, -2.5f);
 }
 
@@ -301,13 +307,13 @@ TEST_F(SavedDataTest, ANewCalendarDaySetsTheDailyFlagsAndRestoresTheInviteAllowa
     Modules::coinMaxInvite = 600;
     Modules::SaveCheckInviteFB();
 
-    GameDevice::setClock = DateTimeParts{2026, 12, 23, 23, 59, 59};
+    SetClock(2026, 12, 23, 23, 59, 59);
     Launch();
     EXPECT_FALSE(Modules::newMissions);
     EXPECT_FALSE(Modules::newChallenge);
     EXPECT_EQ(Modules::coinMaxInvite, 600);
 
-    GameDevice::setClock = DateTimeParts{2027, 12, 23, 0, 0, 1};
+    SetClock(2027, 12, 23, 0, 0, 1);
     Launch();
     EXPECT_TRUE(Modules::newMissions);
     EXPECT_TRUE(Modules::newChallenge);
@@ -325,8 +331,8 @@ TEST_F(SavedDataTest, UnlockListsKeepTheirOrderAndEmptyPieces) {
 }
 
 TEST_F(SavedDataTest, OnlineNamesAreGeneratedWhenMissingOrRejectedAndNotSaved) {
-    prefs.SetString("NetworkNamePlay", "Big Max");
-    prefs.SetString("NetworkNamePlaymh", SaveLoadData::MaHoaVigenere("Big Max", deviceKey));
+    prefs->SetString("NetworkNamePlay", "Big Max");
+    prefs->SetString("NetworkNamePlaymh", SaveLoadData::MaHoaVigenere("Big Max", deviceKey));
     Store("NetworkNameRoom", "Lobby");
     Launch();
     ASSERT_TRUE(Modules::namePlayOnline.starts_with("Play"));
@@ -334,7 +340,7 @@ TEST_F(SavedDataTest, OnlineNamesAreGeneratedWhenMissingOrRejectedAndNotSaved) {
     EXPECT_GE(number, 0);
     EXPECT_LT(number, 1000);
     EXPECT_EQ(Modules::nameRoomOnline, "Lobby");
-    EXPECT_EQ(prefs.GetString("NetworkNamePlay"), "Big Max");
+    EXPECT_EQ(prefs->GetString("NetworkNamePlay"), "Big Max");
 }
 
 }  // namespace
