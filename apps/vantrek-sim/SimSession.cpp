@@ -10,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/web/WebClient.h"
 
@@ -53,6 +54,7 @@ void SimSession::AddPlatformSystems() {
     world_->AddSystem(std::move(device));
     world_->AddSystem(std::make_unique<PreferenceStore>(dataDir_));
     world_->AddSystem(std::make_unique<WebClient>());
+    PhysicsWorld::Install(*world_);
 }
 
 SimSession::~SimSession() {

@@ -1,0 +1,27 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace vantrek {
+
+void Collider::Reflect(ClassBuilder<Collider>& t) {
+    t.Field("isTrigger", &Collider::isTrigger);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (GameObject* g = &gameObject(); g; g = g->parent())
+        if (auto* body = g->GetComponent<Rigidbody>()) return body;
+    return nullptr;
+}
+
+void Collider::Awake() {
+    PhysicsWorld::Install(world()).Register(*this);
+}
+
+void Collider::OnDestroy() {
+    if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Unregister(*this);
+}
+
+}  // namespace vantrek

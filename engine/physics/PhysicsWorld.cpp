@@ -1,0 +1,297 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/ContentLibrary.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace vantrek {
+
+namespace {
+
+// Boxes closer than this count as touching: a body resting on a floor, or sliding along it with
+// gravity off, stays in contact with it.
+constexpr float kTouchSkin = 1e-3f;
+// Pushing out of one box can push into another; a few rounds settle any corner of the track.
+constexpr int kResolvePasses = 3;
+constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
+
+// The axis two boxes came together on: of the axes on which they were apart (or only touching)
+// before, the one on which they met last. -1 when they already overlapped on every axis.
+int EntryAxis(Vector3 before, Vector3 now) {
+    int axis = -1;
+    float latest = -1e30f;
+    for (int k = 0; k < 3; ++k) {
+        if (before[k] > kTouchSkin || now[k] <= before[k]) continue;
+        float t = -before[k] / (now[k] - before[k]);
+        if (t > latest) {
+            latest = t;
+            axis = k;
+        }
+    }
+    return axis;
+}
+
+int LeastAxis(Vector3 overlap) {
+    int axis = 0;
+    for (int k = 1; k < 3; ++k)
+        if (overlap[k] < overlap[axis]) axis = k;
+    return axis;
+}
+
+// +1 when the body lies on the positive side of the other box along the axis.
+float SideOf(float ownCentre, float otherCentre) {
+    return ownCentre >= otherCentre ? 1.0f : -1.0f;
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Install(World& world) {
+    if (auto* existing = world.GetSystem<PhysicsWorld>()) return *existing;
+    auto system = std::make_unique<PhysicsWorld>(world);
+    PhysicsWorld& physics = *system;
+    world.AddSystem(std::move(system));
+    return physics;
+}
+
+Vector3 PhysicsWorld::gravity() {
+    if (gravity_) return *gravity_;
+    ContentLibrary* content = world_.content();
+    if (!content) return kDefaultGravity;
+    gravity_ = kDefaultGravity;
+    const Json& tuning = content->project().value("tuning", Json::object());
+    if (tuning.contains("gravity")) {
+        const Json& g = tuning["gravity"];
+        if (!g.is_array() || g.size() != 3 || !g[0].is_number() || !g[1].is_number() || !g[2].is_number())
+            throw ContentError("project.json: tuning.gravity must be three numbers");
+        gravity_ = Vector3{g[0].get<float>(), g[1].get<float>(), g[2].get<float>()};
+    }
+    return *gravity_;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end())
+        colliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    std::erase(colliders_, &collider);
+    reporter_.Forget(collider);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    std::erase(bodies_, &body);
+    reporter_.Forget(body);
+}
+
+const std::vector<WorldBox>& PhysicsWorld::RefreshBoxes() {
+    boxes_.clear();
+    for (Collider* c : colliders_) {
+        c->boxIndex_ = -1;
+        if (!c->participates()) continue;
+        Bounds b = c->bounds();
+        WorldBox box;
+        box.min = b.min();
+        box.max = b.max();
+        box.hasPrevious = c->previousStep_ == step_ - 1;
+        box.previousMin = c->previous_.min();
+        box.previousMax = c->previous_.max();
+        box.trigger = c->isTrigger;
+        box.layerBit = 1 << c->gameObject().layer;
+        box.collider = c;
+        c->boxIndex_ = static_cast<int>(boxes_.size());
+        boxes_.push_back(box);
+    }
+    for (Rigidbody* body : bodies_)
+        if (body->gameObject().activeInHierarchy()) ClaimBoxes(body->gameObject(), *body);
+    return boxes_;
+}
+
+void PhysicsWorld::ClaimBoxes(GameObject& object, Rigidbody& body) {
+    for (const auto& component : object.components()) {
+        if (auto* other = dynamic_cast<Rigidbody*>(component.get()); other && other != &body) return;
+    }
+    for (const auto& component : object.components()) {
+        auto* c = dynamic_cast<Collider*>(component.get());
+        if (c && c->boxIndex_ >= 0) boxes_[c->boxIndex_].body = &body;
+    }
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        GameObject* child = object.child(i);
+        if (child->activeInHierarchy()) ClaimBoxes(*child, body);
+    }
+}
+
+void PhysicsWorld::OnFixedStep(float dt) {
+    ++step_;
+    RefreshBoxes();
+    reporter_.BeginStep();
+    for (size_t i = 0; i < bodies_.size(); ++i)
+        StepBody(*bodies_[i], dt);
+    RememberBoxes();
+    reporter_.Report();
+}
+
+void PhysicsWorld::StepBody(Rigidbody& body, float dt) {
+    if (!body.gameObject().activeInHierarchy()) return;
+    bodyBoxes_.clear();
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i].body == &body) bodyBoxes_.push_back(i);
+    resolved_.clear();
+    if (body.isKinematic) {
+        body.pendingForce_ = {};
+    } else {
+        ResolveOverlaps(body, false);
+        if (!body.sleeping_) MoveAndPushOut(body, dt);
+        NoteContacts(body);
+    }
+    NoteTriggers(body);
+}
+
+void PhysicsWorld::MoveAndPushOut(Rigidbody& body, float dt) {
+    Vector3 acceleration = body.mass > 0 ? body.pendingForce_ / body.mass : Vector3{};
+    body.pendingForce_ = {};
+    if (body.useGravity) acceleration += gravity();
+    body.velocity += acceleration * dt;
+    bodyBefore_.clear();
+    for (size_t i : bodyBoxes_)
+        bodyBefore_.push_back(boxes_[i]);
+    MoveBody(body, body.velocity * dt);
+    ResolveOverlaps(body, true);
+    float spin = body.angularVelocity.magnitude();
+    if (spin > 0) {
+        constexpr float kDegreesPerRadian = 57.29578f;
+        Transform& t = body.transform();
+        t.SetRotation(Quaternion::AngleAxis(spin * dt * kDegreesPerRadian, body.angularVelocity / spin) *
+                      t.rotation());
+    }
+}
+
+void PhysicsWorld::ResolveOverlaps(Rigidbody& body, bool afterOwnMove) {
+    for (int pass = 0; pass < kResolvePasses; ++pass) {
+        bool pushed = false;
+        for (size_t n = 0; n < bodyBoxes_.size(); ++n) {
+            size_t own = bodyBoxes_[n];
+            if (boxes_[own].trigger) continue;
+            for (size_t other = 0; other < boxes_.size(); ++other) {
+                const WorldBox& o = boxes_[other];
+                if (!IsSolidOther(o, body)) continue;
+                const WorldBox& a = boxes_[own];
+                Vector3 now = AxisOverlap(a.min, a.max, o.min, o.max);
+                if (!AllAbove(now, 0)) continue;
+                // Where the two stood before: before this body moved by its velocity, or at the end of
+                // the last step when something was moved in between.
+                const WorldBox& ownBefore = afterOwnMove ? bodyBefore_[n] : a;
+                Vector3 aMin = afterOwnMove ? ownBefore.min : a.previousMin;
+                Vector3 aMax = afterOwnMove ? ownBefore.max : a.previousMax;
+                Vector3 oMin = afterOwnMove ? o.min : o.previousMin;
+                Vector3 oMax = afterOwnMove ? o.max : o.previousMax;
+                bool known = afterOwnMove || (a.hasPrevious && o.hasPrevious);
+                int axis = known ? EntryAxis(AxisOverlap(aMin, aMax, oMin, oMax), now) : -1;
+                float sign;
+                if (axis >= 0) {
+                    sign = SideOf(aMin[axis] + aMax[axis], oMin[axis] + oMax[axis]);
+                } else {
+                    axis = LeastAxis(now);
+                    sign = SideOf(a.center()[axis], o.center()[axis]);
+                }
+                PushOut(body, own, other, axis, sign);
+                pushed = true;
+            }
+        }
+        if (!pushed) return;
+    }
+}
+
+void PhysicsWorld::PushOut(Rigidbody& body, size_t own, size_t other, int axis, float sign) {
+    const WorldBox& a = boxes_[own];
+    const WorldBox& o = boxes_[other];
+    Vector3 delta{};
+    delta[axis] = sign > 0 ? o.max[axis] - a.min[axis] : o.min[axis] - a.max[axis];
+    MoveBody(body, delta);
+    if (body.velocity[axis] * sign < 0) body.velocity[axis] = 0;
+    for (Resolved& r : resolved_) {
+        if (r.own == own && r.other == other) {
+            r.axis = axis;
+            r.sign = sign;
+            return;
+        }
+    }
+    resolved_.push_back({own, other, axis, sign});
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 delta) {
+    if (delta == Vector3{}) return;
+    Transform& t = body.transform();
+    t.SetPosition(t.position() + delta);
+    for (size_t i : bodyBoxes_)
+        boxes_[i].Translate(delta);
+}
+
+void PhysicsWorld::NoteContacts(Rigidbody& body) {
+    for (size_t own : bodyBoxes_) {
+        if (boxes_[own].trigger) continue;
+        for (size_t other = 0; other < boxes_.size(); ++other) {
+            const WorldBox& o = boxes_[other];
+            if (!IsSolidOther(o, body)) continue;
+            const WorldBox& a = boxes_[own];
+            if (!AllAbove(AxisOverlap(a.min, a.max, o.min, o.max), -kTouchSkin)) continue;
+            reporter_.Touch(*a.collider, body, *o.collider, ContactFor(own, other));
+        }
+    }
+}
+
+void PhysicsWorld::NoteTriggers(Rigidbody& body) {
+    for (size_t own : bodyBoxes_) {
+        for (size_t other = 0; other < boxes_.size(); ++other) {
+            const WorldBox& a = boxes_[own];
+            const WorldBox& o = boxes_[other];
+            if (o.body == &body || (!a.trigger && !o.trigger)) continue;
+            if (AllAbove(AxisOverlap(a.min, a.max, o.min, o.max), 0))
+                reporter_.Overlap(*a.collider, body, *o.collider);
+        }
+    }
+}
+
+ContactPoint PhysicsWorld::ContactFor(size_t own, size_t other) const {
+    const WorldBox& a = boxes_[own];
+    const WorldBox& o = boxes_[other];
+    int axis = -1;
+    float sign = 0;
+    for (const Resolved& r : resolved_) {
+        if (r.own == own && r.other == other) {
+            axis = r.axis;
+            sign = r.sign;
+        }
+    }
+    if (axis < 0) {
+        axis = LeastAxis(AxisOverlap(a.min, a.max, o.min, o.max));
+        sign = SideOf(a.center()[axis], o.center()[axis]);
+    }
+    // The point lies on the body's face, in the middle of the patch the two boxes share.
+    ContactPoint contact;
+    for (int k = 0; k < 3; ++k) {
+        if (k == axis)
+            contact.point[k] = sign > 0 ? a.min[k] : a.max[k];
+        else
+            contact.point[k] = (std::max(a.min[k], o.min[k]) + std::min(a.max[k], o.max[k])) * 0.5f;
+    }
+    contact.normal[axis] = sign;
+    return contact;
+}
+
+void PhysicsWorld::RememberBoxes() {
+    for (const WorldBox& box : boxes_) {
+        box.collider->previous_ = Bounds::FromMinMax(box.min, box.max);
+        box.collider->previousStep_ = step_;
+    }
+}
+
+}  // namespace vantrek

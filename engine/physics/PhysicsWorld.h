@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/ContactReporter.h"
+#include "engine/physics/WorldBox.h"
+
+namespace vantrek {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+class World;
+
+// The physics of one world. Each fixed step, for every body in the order bodies woke up:
+//   1. boxes the game moved into a dynamic body since the last step push it out, through the face
+//      they came in by (judged from where both were at the end of the last step);
+//   2. a dynamic body that is awake gains gravity ("tuning"."gravity" in project.json) and its
+//      forces, moves by its velocity, and is pushed out of every solid box it moved into, along the
+//      axis it came in by (the axis of least penetration when that cannot be told); the part of its
+//      velocity that goes into the face is cancelled;
+//   3. the solid boxes it touches and the triggers it overlaps are noted.
+// Then contacts begun, contacts ended and triggers entered are reported (ContactReporter).
+// Kinematic bodies only meet triggers. Two bodies meet each other's colliders as static ones.
+class PhysicsWorld : public EngineSystem {
+  public:
+    explicit PhysicsWorld(World& world) : world_(world) {}
+    // The world's physics, added the first time anything asks; colliders and bodies ask as they wake.
+    static PhysicsWorld& Install(World& world);
+
+    Vector3 gravity();
+    void SetGravity(Vector3 g) { gravity_ = g; }
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+    void OnFixedStep(float dt) override;
+
+    // The boxes of every collider that takes part, where the transforms put them now.
+    const std::vector<WorldBox>& RefreshBoxes();
+
+  private:
+    struct Resolved {
+        size_t own, other;
+        int axis;
+        float sign;
+    };
+
+    void StepBody(Rigidbody& body, float dt);
+    void ClaimBoxes(GameObject& object, Rigidbody& body);
+    // Pushes the body out of every solid box it overlaps, through the face judged from where both
+    // stood before its own move (afterOwnMove) or at the end of the last step.
+    void ResolveOverlaps(Rigidbody& body, bool afterOwnMove);
+    void MoveAndPushOut(Rigidbody& body, float dt);
+    void PushOut(Rigidbody& body, size_t own, size_t other, int axis, float sign);
+    void MoveBody(Rigidbody& body, Vector3 delta);
+    void NoteContacts(Rigidbody& body);
+    void NoteTriggers(Rigidbody& body);
+    ContactPoint ContactFor(size_t own, size_t other) const;
+    void RememberBoxes();
+    bool IsSolidOther(const WorldBox& box, const Rigidbody& body) const {
+        return !box.trigger && box.body != &body;
+    }
+
+    World& world_;
+    std::optional<Vector3> gravity_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<WorldBox> boxes_;
+    std::vector<size_t> bodyBoxes_;     // the boxes of the body being stepped
+    std::vector<WorldBox> bodyBefore_;  // the same boxes before it moved by its velocity
+    std::vector<Resolved> resolved_;    // pairs pushed apart this step, with the axis of their face
+    ContactReporter reporter_;
+    int64_t step_ = 0;
+};
+
+}  // namespace vantrek

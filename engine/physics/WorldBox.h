@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Vector.h"
+
+namespace vantrek {
+
+class Collider;
+class Rigidbody;
+
+// One collider's box as a physics step or query sees it, kept in a flat array rebuilt from the
+// transforms each time, so that colliders moved by the game are always seen where they are.
+struct WorldBox {
+    Vector3 min{}, max{};
+    Vector3 previousMin{}, previousMax{};  // where the last step left it, when it took part
+    bool hasPrevious = false;
+    bool trigger = false;
+    int layerBit = 1;
+    Collider* collider = nullptr;
+    Rigidbody* body = nullptr;  // the dynamic or kinematic body it belongs to, if any
+
+    Vector3 center() const { return (min + max) * 0.5f; }
+    void Translate(Vector3 d) {
+        min += d;
+        max += d;
+    }
+};
+
+// How far two boxes reach into each other along each axis: positive where they overlap,
+// negative by the width of the gap where they are apart.
+inline Vector3 AxisOverlap(Vector3 aMin, Vector3 aMax, Vector3 bMin, Vector3 bMax) {
+    Vector3 o;
+    for (int k = 0; k < 3; ++k)
+        o[k] = (aMax[k] < bMax[k] ? aMax[k] : bMax[k]) - (aMin[k] > bMin[k] ? aMin[k] : bMin[k]);
+    return o;
+}
+
+inline bool AllAbove(Vector3 v, float limit) {
+    return v.x > limit && v.y > limit && v.z > limit;
+}
+
+}  // namespace vantrek
