@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "SimOps.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -55,6 +56,7 @@ void SimSession::AddPlatformSystems() {
     world_->AddSystem(std::make_unique<PreferenceStore>(dataDir_));
     world_->AddSystem(std::make_unique<WebClient>());
     PhysicsWorld::Install(*world_);
+    AnimationSystem::Install(*world_);
 }
 
 SimSession::~SimSession() {
