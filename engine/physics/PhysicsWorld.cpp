@@ -55,6 +55,7 @@ PhysicsWorld& PhysicsWorld::Install(World& world) {
     auto system = std::make_unique<PhysicsWorld>(world);
     PhysicsWorld& physics = *system;
     world.AddSystem(std::move(system));
+    physics.gravity();  // a bad tuning value is a content error now, not in the middle of a run
     return physics;
 }
 

@@ -25,15 +25,16 @@ class World;
 //      velocity that goes into the face is cancelled;
 //   3. the solid boxes it touches and the triggers it overlaps are noted.
 // Then contacts begun, contacts ended and triggers entered are reported (ContactReporter).
-// Kinematic bodies only meet triggers. Two bodies meet each other's colliders as static ones.
+// Kinematic bodies only meet triggers. Two bodies meet each other's colliders as static ones, and each
+// reports its own side.
 class PhysicsWorld : public EngineSystem {
   public:
     explicit PhysicsWorld(World& world) : world_(world) {}
     // The world's physics, added the first time anything asks; colliders and bodies ask as they wake.
     static PhysicsWorld& Install(World& world);
 
+    // "tuning"."gravity" of the world's project.json, (0, -9.81, 0) without one.
     Vector3 gravity();
-    void SetGravity(Vector3 g) { gravity_ = g; }
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);

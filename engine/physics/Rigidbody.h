@@ -28,7 +28,8 @@ class Rigidbody : public Component {
     Vector3 angularVelocity{};  // radians per second about each world axis
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::force);
-    // A sleeping body is not moved by the step; contacts and triggers still count.
+    // A sleeping body neither falls nor moves by its velocity; it is still pushed out of boxes moved
+    // into it, and its contacts and triggers still count.
     void Sleep() { sleeping_ = true; }
     void WakeUp() { sleeping_ = false; }
     bool IsSleeping() const { return sleeping_; }
