@@ -90,11 +90,12 @@ std::vector<float> TweenBinding::Read() const {
     Component* component = component_.Get();
     if (!component) return tween_->to;
     Json whole = field_->get(component);
-    const Json& part = *Part(whole);
+    const Json* part = Part(whole);
+    if (!part) return tween_->to;
     std::vector<float> out;
-    if (part.is_number()) out.push_back(part.get<float>());
-    if (part.is_array())
-        for (const Json& v : part)
+    if (part->is_number()) out.push_back(part->get<float>());
+    if (part->is_array())
+        for (const Json& v : *part)
             out.push_back(v.is_number() ? v.get<float>() : 0.0f);
     out.resize(tween_->to.size(), 0.0f);
     return out;
@@ -122,7 +123,9 @@ void TweenBinding::Write(const std::vector<float>& from, float progress) const {
     Component* component = component_.Get();
     if (!component) return;
     Json whole = field_->get(component);
-    Json& part = *Part(whole);
+    Json* found = Part(whole);
+    if (!found) return;
+    Json& part = *found;
     // Whole-number fields (a size in pixels) take the nearest whole value.
     auto put = [](Json& slot, float v) {
         if (slot.is_number_integer())
