@@ -138,17 +138,21 @@ TEST_F(ContactsTest, ScrollingFloorsMeetWithoutAHeadOnBump) {
     }
 }
 
-TEST_F(ContactsTest, ContactsBegunAreReportedBeforeContactsEnded) {
-    // Step from one floor onto a neighbouring one in a single move: one begins, one ends.
+TEST_F(ContactsTest, OneStepReportsContactsBegunThenEndedThenTriggers) {
+    // Step from one floor onto a neighbouring one in a single move, into a pickup standing there.
     GameObject* next = Box("Next", {10, 0, 0}, {10, 1, 40});
+    GameObject* pickup = Box("Pickup", {7, 1, 0}, {1, 1, 1});
+    pickup->GetComponent<BoxCollider>()->isTrigger = true;
+    GameObject* wall = Box("Wall", {7.7f, 1, 0}, {0.6f, 1, 1});  // the move ends 0.1 inside it
     body->transform.localPosition.x = 7;
     Steps(1);
-    ASSERT_EQ(Log(body).entries.size(), 2u);
-    EXPECT_EQ(Log(body).entries[0].kind, "enter");
-    EXPECT_EQ(Log(body).entries[0].other, "Next");
-    EXPECT_EQ(Log(body).entries[1].kind, "exit");
-    EXPECT_EQ(Log(body).entries[1].other, "Floor");
+    std::vector<std::string> order;
+    for (const auto& e : Log(body).entries)
+        order.push_back(e.kind + " " + e.other);
+    EXPECT_EQ(order, (std::vector<std::string>{"enter Next", "enter Wall", "exit Floor", "trigger Pickup"}));
     EXPECT_EQ(Log(next).Count("enter", "Body"), 1);
+    EXPECT_EQ(Log(wall).Count("enter", "Body"), 1);
+    EXPECT_NEAR(body->transform.position().x, 6.9f, kTolerance) << "pushed back out of the wall";
 }
 
 TEST_F(ContactsTest, TriggerIsEnteredOnceAndAgainAfterComingBack) {
