@@ -13,6 +13,7 @@
 #include "engine/device/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UIInput.h"
 #include "engine/web/WebClient.h"
 
 namespace vantrek {
@@ -57,6 +58,7 @@ void SimSession::AddPlatformSystems() {
     world_->AddSystem(std::make_unique<WebClient>());
     PhysicsWorld::Install(*world_);
     AnimationSystem::Install(*world_);
+    world_->AddSystem(std::make_unique<UIInput>());
 }
 
 SimSession::~SimSession() {

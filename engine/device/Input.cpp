@@ -27,6 +27,10 @@ void Input::FeedKey(int code) {
     queue().push_back({Event::Kind::key, {}, code});
 }
 
+void Input::FeedText(const std::string& utf8) {
+    queue().push_back({Event::Kind::text, {}, 0, utf8});
+}
+
 bool Input::GetKeyDown(int code) {
     const auto& keys = state().keys;
     return std::find(keys.begin(), keys.end(), code) != keys.end();
@@ -37,6 +41,7 @@ void Input::Sample() {
     s.down = false;
     s.up = false;
     s.keys.clear();
+    s.typed.clear();
     for (const Event& e : queue()) {
         switch (e.kind) {
             case Event::Kind::down:
@@ -53,6 +58,9 @@ void Input::Sample() {
                 break;
             case Event::Kind::key:
                 s.keys.push_back(e.code);
+                break;
+            case Event::Kind::text:
+                s.typed += e.text;
                 break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -17,6 +18,8 @@ class Input {
     static void FeedPointerMove(Vector2 position);
     static void FeedPointerUp();
     static void FeedKey(int code);
+    // Characters typed on a keyboard, UTF-8; "\b" stands for backspace and "\n" for enter.
+    static void FeedText(const std::string& utf8);
 
     // Reading, during a frame.
     static bool GetPointerDown() { return state().down; }
@@ -24,6 +27,8 @@ class Input {
     static bool GetPointerUp() { return state().up; }
     static Vector2 pointerPosition() { return state().position; }
     static bool GetKeyDown(int code);
+    // The characters typed since the last frame, in order.
+    static const std::string& inputString() { return state().typed; }
 
     static void Sample();
     static void Reset();
@@ -33,11 +38,13 @@ class Input {
         bool down = false, held = false, up = false;
         Vector2 position;
         std::vector<int> keys;
+        std::string typed;
     };
     struct Event {
-        enum class Kind { down, move, up, key } kind;
+        enum class Kind { down, move, up, key, text } kind;
         Vector2 position;
         int code = 0;
+        std::string text;
     };
     static State& state();
     static std::vector<Event>& queue();

@@ -1,0 +1,108 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+
+namespace vantrek {
+
+namespace {
+
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+
+void Put(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
+
+}  // namespace
+
+void LayoutGroup::Reflect(ClassBuilder<LayoutGroup>& t) {
+    t.Field("padding", &LayoutGroup::padding)
+        .Field("spacing", &LayoutGroup::spacing)
+        .Field("childAlignment", &LayoutGroup::childAlignment)
+        .Field("childControlWidth", &LayoutGroup::childControlWidth)
+        .Field("childControlHeight", &LayoutGroup::childControlHeight)
+        .Field("childForceExpandWidth", &LayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
+}
+
+std::vector<LayoutGroup::Child> LayoutGroup::LaidOutChildren() const {
+    std::vector<Child> out;
+    for (GameObject* child : gameObject().children()) {
+        if (!child->activeInHierarchy()) continue;
+        auto* rect = child->GetComponent<RectTransform>();
+        if (!rect) continue;
+        Vector2 preferred = rect->rectSize();
+        if (const auto* element = child->GetComponent<LayoutElement>(); element && element->enabled()) {
+            if (element->ignoreLayout) continue;
+            if (element->preferredWidth >= 0) preferred.x = element->preferredWidth;
+            if (element->preferredHeight >= 0) preferred.y = element->preferredHeight;
+        }
+        out.push_back({rect, preferred});
+    }
+    return out;
+}
+
+Vector2 LayoutGroup::PreferredSize() const {
+    int line = lineAxis();
+    std::vector<Child> children = LaidOutChildren();
+    float along = 0, across = 0;
+    for (const Child& c : children) {
+        along += Get(c.preferred, line);
+        across = std::max(across, Get(c.preferred, 1 - line));
+    }
+    if (!children.empty()) along += spacing * static_cast<float>(children.size() - 1);
+    Vector2 size;
+    Put(size, line, along);
+    Put(size, 1 - line, across);
+    return size + Vector2{padding.x + padding.y, padding.z + padding.w};
+}
+
+void LayoutGroup::ArrangeChildren() {
+    auto* own = gameObject().GetComponent<RectTransform>();
+    std::vector<Child> children = LaidOutChildren();
+    if (!own || children.empty()) return;
+    const int line = lineAxis(), cross = 1 - line;
+    const bool control[2] = {childControlWidth, childControlHeight};
+    const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
+    const float padLow[2] = {padding.x, padding.z};  // left, top
+    Vector2 inner = own->rectSize() - Vector2{padding.x + padding.y, padding.z + padding.w};
+    // Where leftover room goes on each axis: 0 at the start (left, top), 1 at the end.
+    const float alignment[2] = {HorizontalFraction(childAlignment), FractionFromTop(childAlignment)};
+
+    std::vector<Vector2> sizes;
+    float total = spacing * static_cast<float>(children.size() - 1);
+    for (const Child& c : children) {
+        Vector2 size = c.rect->rectSize();
+        for (int axis = 0; axis < 2; ++axis)
+            if (control[axis]) Put(size, axis, Get(c.preferred, axis));
+        if (control[cross] && expand[cross]) Put(size, cross, Get(inner, cross));
+        total += Get(size, line);
+        sizes.push_back(size);
+    }
+    float room = Get(inner, line) - total;
+    if (room > 0 && control[line] && expand[line]) {
+        for (Vector2& size : sizes)
+            Put(size, line, Get(size, line) + room / static_cast<float>(sizes.size()));
+        room = 0;
+    }
+
+    float cursor = padLow[line] + std::max(room, 0.0f) * alignment[line];
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform& r = *children[i].rect;
+        Vector2 size = sizes[i];
+        // Offsets from the group's top-left corner, x rightwards and y downwards.
+        Vector2 start;
+        Put(start, line, cursor);
+        Put(start, cross, padLow[cross] + (Get(inner, cross) - Get(size, cross)) * alignment[cross]);
+        r.anchorMin = r.anchorMax = {0, 1};
+        r.sizeDelta = size;
+        r.anchoredPosition = {start.x + size.x * r.pivot.x, -(start.y + size.y * (1 - r.pivot.y))};
+        cursor += Get(size, line) + spacing;
+    }
+}
+
+}  // namespace vantrek

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace vantrek {
+
+// A texture shown whole (or the part uvRect names), such as a downloaded picture or the live
+// view of a race. The texture is named; the renderer looks it up.
+//
+// JSON: {"type": "RawImage", "texture": "LiveView", "uvRect": [x, y, width, height] (0..1,
+//        default [0, 0, 1, 1]), "color": [1, 1, 1, 1], "raycastTarget": true, "alpha": 1}
+class RawImage : public Graphic {
+    VANTREK_COMPONENT(RawImage)
+    static void Reflect(ClassBuilder<RawImage>& t);
+
+    std::string texture;
+    Vector4 uvRect{0, 0, 1, 1};
+};
+
+}  // namespace vantrek
