@@ -4,9 +4,11 @@
 #include "SimSession.h"
 #include "engine/device/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILayout.h"
+#include "engine/ui/UITree.h"
 
 namespace vantrek {
 
@@ -20,10 +22,10 @@ std::string Unclickable(SimSession& s, const GameObject& object, const Button& b
     if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(s.options().screenWidth) ||
         centre.y > static_cast<float>(s.options().screenHeight))
         return object.Path() + " is off the screen";
-    Component* target = UIInput::PressTargetAt(s.world(), centre);
-    if (target != &button)
-        return object.Path() + " is covered by " +
-               (target ? target->gameObject().Path() : std::string("nothing that takes presses"));
+    const Graphic* hit = UITree::Raycast(s.world(), centre);
+    if (!hit) return object.Path() + " has nothing under its centre that takes the pointer";
+    if (UIInput::PressTargetAt(s.world(), centre) != &button)
+        return object.Path() + " is covered by " + hit->gameObject().Path();
     return "";
 }
 

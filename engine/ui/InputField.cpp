@@ -74,6 +74,7 @@ void InputField::Type(std::string_view typed) {
             EraseLastCharacter(text);
         } else if (c == '\n' || c == '\r') {
             DeactivateInputField();
+            return;
         } else if (static_cast<unsigned char>(c) >= 0x20 &&
                    (characterLimit <= 0 || CharacterCount(text) < static_cast<size_t>(characterLimit))) {
             text += typed.substr(i, len);

@@ -102,7 +102,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
     if (!content) return;
-    pointerStart_ = e.position;
+    pointerStart_ = e.pressPosition;
     contentStart_ = content->anchoredPosition;
     dragging = true;
 }
