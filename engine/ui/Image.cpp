@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/Mathf.h"
+#include "engine/ui/PictureTraits.h"
 
 namespace vantrek {
 
@@ -29,11 +30,22 @@ void Image::Reflect(ClassBuilder<Image>& t) {
     auto base = t.Base<Graphic>();
     Graphic::Reflect(base);
     t.Field("sprite", &Image::sprite)
+        .Field("picture", &Image::picture)
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("preserveAspect", &Image::preserveAspect);
+}
+
+void Image::SetSprite(const std::string& name) {
+    sprite = name;
+    picture.reset();
+}
+
+void Image::SetSprite(std::shared_ptr<const Sprite> made) {
+    sprite.clear();
+    picture = std::move(made);
 }
 
 std::vector<Vector2> Image::FillFan(const ScreenRect& rect) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/web/Sprite.h"
 
 namespace vantrek {
 
@@ -14,7 +16,8 @@ VANTREK_ENUM_NAMES(FillMethod, "horizontal", "vertical", "radial360");
 // part of it shows: a bar growing from fillOrigin (horizontal: 0 left, 1 right; vertical:
 // 0 bottom, 1 top) or a pie sweeping from fillOrigin (radial360: 0 bottom, 1 right, 2 top,
 // 3 left), clockwise or not. With preserveAspect the sprite keeps its proportions inside the
-// rectangle. The sprite is named; the renderer looks it up.
+// rectangle. Content names the sprite and the renderer looks it up; a picture made while the game
+// runs (a downloaded avatar) goes into `picture`, which is drawn instead while it is set.
 //
 // JSON: {"type": "Image", "sprite": "IconCoin", "color": [1, 1, 1, 1], "fillMethod": "horizontal" |
 //        "vertical" | "radial360", "fillAmount": 1, "fillOrigin": 0, "fillClockwise": true,
@@ -24,11 +27,17 @@ class Image : public Graphic {
     static void Reflect(ClassBuilder<Image>& t);
 
     std::string sprite;
+    std::shared_ptr<const Sprite> picture;
     FillMethod fillMethod = FillMethod::horizontal;
     float fillAmount = 1;
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+
+    // Something to show: a named sprite or a picture (a spinner over a loading avatar waits for it).
+    bool hasSprite() const { return picture || !sprite.empty(); }
+    void SetSprite(const std::string& name);
+    void SetSprite(std::shared_ptr<const Sprite> made);
 
     // The visible part of `rect` as a triangle fan: the first point is the hub, the others run
     // round the outline. Empty when nothing shows. The renderer takes texture coordinates from

@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/ui/PictureTraits.h"
+
 namespace vantrek {
 
 VANTREK_REGISTER_COMPONENT(RawImage);
@@ -7,7 +9,9 @@ VANTREK_REGISTER_COMPONENT(RawImage);
 void RawImage::Reflect(ClassBuilder<RawImage>& t) {
     auto base = t.Base<Graphic>();
     Graphic::Reflect(base);
-    t.Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+    t.Field("texture", &RawImage::texture)
+        .Field("picture", &RawImage::picture)
+        .Field("uvRect", &RawImage::uvRect);
 }
 
 }  // namespace vantrek
