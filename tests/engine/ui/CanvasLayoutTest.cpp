@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -109,6 +111,46 @@ TEST_F(CanvasLayout, DrawOrderIsHierarchyOrderWithCanvasesBySortingOrder) {
 
     std::vector<Graphic*> expected{backImage, label, front, box};
     EXPECT_EQ(UITree::Graphics(world), expected);
+    // The dialog canvas lies over the later one: its box takes the press.
+    EXPECT_EQ(UITree::Raycast(world, {240, 400}), box);
+    box->SetEnabled(false);
+    EXPECT_EQ(UITree::Raycast(world, {240, 400}), front);
+}
+
+TEST_F(CanvasLayout, ARowOfTabsSharesOutTheRoomOrLinesUpByItsAlignment) {
+    struct Case {
+        bool expand;
+        TextAnchor alignment;
+        std::vector<ScreenRect> tabs;
+    };
+    // The row spans x 40..440 and y 370..430: 10 of padding at each side, tabs 20 apart.
+    const Case cases[] = {
+        {true,
+         TextAnchor::middleCenter,
+         {{50, 385, 146.666f, 415}, {166.666f, 385, 313.333f, 415}, {333.333f, 385, 430, 415}}},
+        {false, TextAnchor::upperRight, {{190, 400, 240, 430}, {260, 400, 360, 430}, {380, 400, 430, 430}}},
+    };
+    for (const Case& c : cases) {
+        GameObject* canvas = MakeCanvas();
+        GameObject* row = Element(canvas, "Tabs", {}, {400, 60});
+        auto* group = row->AddComponent<HorizontalLayoutGroup>();
+        group->padding = {10, 10, 0, 0};
+        group->spacing = 20;
+        group->childControlWidth = true;
+        group->childForceExpandWidth = c.expand;
+        group->childAlignment = c.alignment;
+        std::vector<GameObject*> tabs;
+        for (float width : {50.0f, 100.0f, 50.0f}) {
+            tabs.push_back(Element(row, "Tab", {}, {10, 30}));
+            tabs.back()->AddComponent<LayoutElement>()->preferredWidth = width;
+        }
+        Frame();
+        for (size_t i = 0; i < tabs.size(); ++i)
+            ExpectRect(RectTransform::PlacementOf(*tabs[i]).rect, c.tabs[i], "tab");
+        EXPECT_EQ(group->PreferredSize(), (Vector2{260, 30}));  // padding included
+        world.Destroy(canvas);
+        Frame();
+    }
 }
 
 }  // namespace
