@@ -4,20 +4,9 @@
 
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Vector2Axes.h"
 
 namespace vantrek {
-
-namespace {
-
-float Get(Vector2 v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-
-void Put(Vector2& v, int axis, float value) {
-    (axis == 0 ? v.x : v.y) = value;
-}
-
-}  // namespace
 
 void LayoutGroup::Reflect(ClassBuilder<LayoutGroup>& t) {
     t.Field("padding", &LayoutGroup::padding)
@@ -51,13 +40,13 @@ Vector2 LayoutGroup::PreferredSize() const {
     std::vector<Child> children = LaidOutChildren();
     float along = 0, across = 0;
     for (const Child& c : children) {
-        along += Get(c.preferred, line);
-        across = std::max(across, Get(c.preferred, 1 - line));
+        along += AxisOf(c.preferred, line);
+        across = std::max(across, AxisOf(c.preferred, 1 - line));
     }
     if (!children.empty()) along += spacing * static_cast<float>(children.size() - 1);
     Vector2 size;
-    Put(size, line, along);
-    Put(size, 1 - line, across);
+    AxisOf(size, line) = along;
+    AxisOf(size, 1 - line) = across;
     return size + Vector2{padding.x + padding.y, padding.z + padding.w};
 }
 
@@ -78,15 +67,15 @@ void LayoutGroup::ArrangeChildren() {
     for (const Child& c : children) {
         Vector2 size = c.rect->rectSize();
         for (int axis = 0; axis < 2; ++axis)
-            if (control[axis]) Put(size, axis, Get(c.preferred, axis));
-        if (control[cross] && expand[cross]) Put(size, cross, Get(inner, cross));
-        total += Get(size, line);
+            if (control[axis]) AxisOf(size, axis) = AxisOf(c.preferred, axis);
+        if (control[cross] && expand[cross]) AxisOf(size, cross) = AxisOf(inner, cross);
+        total += AxisOf(size, line);
         sizes.push_back(size);
     }
-    float room = Get(inner, line) - total;
+    float room = AxisOf(inner, line) - total;
     if (room > 0 && control[line] && expand[line]) {
         for (Vector2& size : sizes)
-            Put(size, line, Get(size, line) + room / static_cast<float>(sizes.size()));
+            AxisOf(size, line) = AxisOf(size, line) + room / static_cast<float>(sizes.size());
         room = 0;
     }
 
@@ -96,12 +85,13 @@ void LayoutGroup::ArrangeChildren() {
         Vector2 size = sizes[i];
         // Offsets from the group's top-left corner, x rightwards and y downwards.
         Vector2 start;
-        Put(start, line, cursor);
-        Put(start, cross, padLow[cross] + (Get(inner, cross) - Get(size, cross)) * alignment[cross]);
+        AxisOf(start, line) = cursor;
+        AxisOf(start, cross) =
+            padLow[cross] + (AxisOf(inner, cross) - AxisOf(size, cross)) * alignment[cross];
         r.anchorMin = r.anchorMax = {0, 1};
         r.sizeDelta = size;
         r.anchoredPosition = {start.x + size.x * r.pivot.x, -(start.y + size.y * (1 - r.pivot.y))};
-        cursor += Get(size, line) + spacing;
+        cursor += AxisOf(size, line) + spacing;
     }
 }
 

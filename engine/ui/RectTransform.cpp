@@ -2,18 +2,13 @@
 
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Vector2Axes.h"
 
 namespace vantrek {
 
 VANTREK_REGISTER_COMPONENT(RectTransform);
 
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) {
-    return {a.x * b.x, a.y * b.y};
-}
-Vector2 Div(Vector2 a, Vector2 b) {
-    return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0};
-}
 ScreenRect FullScreen() {
     return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
@@ -61,7 +56,7 @@ Vector2 RectTransform::pixelsPerUnit() const {
 }
 
 Vector2 RectTransform::AnchorSpan(const Placement& parent) const {
-    return Div(Mul(parent.rect.size(), anchorMax - anchorMin), parent.childScale);
+    return SafeDiv(Mul(parent.rect.size(), anchorMax - anchorMin), parent.childScale);
 }
 
 Vector2 RectTransform::rectSize() const {

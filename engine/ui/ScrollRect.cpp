@@ -5,6 +5,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Vector2Axes.h"
 
 namespace vantrek {
 
@@ -34,10 +35,6 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
         speed = 0;
     }
     return output;
-}
-
-float& Axis(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
 }
 
 }  // namespace
@@ -132,9 +129,9 @@ void ScrollRect::LateUpdate() {
     if (!dragging && (offset != Vector2{} || velocity != Vector2{})) {
         Vector2 position = c->anchoredPosition;
         for (int axis = 0; axis < 2; ++axis) {
-            float& speed = Axis(velocity, axis);
-            float& at = Axis(position, axis);
-            float off = Axis(offset, axis);
+            float& speed = AxisOf(velocity, axis);
+            float& at = AxisOf(position, axis);
+            float off = AxisOf(offset, axis);
             if (movementType == MovementType::elastic && off != 0) {
                 at = SmoothDamp(at, at + off, speed, elasticity, dt);
                 if (std::fabs(speed) < 1) speed = 0;

@@ -107,24 +107,23 @@ void UIInput::Hold(Vector2 p) {
 }
 
 void UIInput::Release(const World& world, Vector2 p) {
-    PointerEvent e{p, pressPosition_, p - lastPosition_};
-    if (dragging_)
-        if (auto* d = Live<PointerDragHandler>(dragTarget_)) d->OnEndDrag(e);
-    if (auto* h = Live<PointerPressHandler>(pressTarget_)) {
-        h->OnPointerUp(e);
-        if (PressTargetAt(world, p) == pressTarget_.Get()) h->OnPointerClick(e);
-    }
-    pressActive_ = dragging_ = false;
-    pressTarget_ = dragTarget_ = nullptr;
+    bool overPressed = PressTargetAt(world, p) == pressTarget_.Get();
+    End({p, pressPosition_, p - lastPosition_}, overPressed);
 }
 
 // A new press while one is still held (a second finger, or a lost release): the old one ends
 // without a click.
 void UIInput::Cancel() {
-    PointerEvent e{lastPosition_, pressPosition_, {}};
+    End({lastPosition_, pressPosition_, {}}, false);
+}
+
+void UIInput::End(const PointerEvent& e, bool click) {
     if (dragging_)
         if (auto* d = Live<PointerDragHandler>(dragTarget_)) d->OnEndDrag(e);
-    if (auto* h = Live<PointerPressHandler>(pressTarget_)) h->OnPointerUp(e);
+    if (auto* h = Live<PointerPressHandler>(pressTarget_)) {
+        h->OnPointerUp(e);
+        if (click) h->OnPointerClick(e);
+    }
     pressActive_ = dragging_ = false;
     pressTarget_ = dragTarget_ = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace vantrek {
 
@@ -34,6 +35,7 @@ class UIInput : public EngineSystem {
     void Hold(Vector2 p);
     void Release(const World& world, Vector2 p);
     void Cancel();
+    void End(const PointerEvent& e, bool click);
     float DragThresholdPixels() const;
 
     bool pressActive_ = false;
