@@ -11,8 +11,6 @@ SimOps::Handler Unavailable(std::string why) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    SimOps::RegisterFallback("click",
-                             Unavailable("click needs the UI layer, which this build does not have yet"));
     SimOps::RegisterFallback("screenshot", Unavailable("screenshot needs --render and the renderer"));
     return true;
 }();
