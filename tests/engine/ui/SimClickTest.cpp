@@ -29,11 +29,13 @@ const char* kScene = R"({"objects": [
     {"name": "Plain", "components": [{"type": "RectTransform", "anchoredPosition": [0, 200]}, {"type": "Image"}]},
     {"name": "Under", "components": [{"type": "RectTransform", "anchoredPosition": [0, -150]}, {"type": "Image"},
                                      {"type": "Button"}]},
-    {"name": "Cover", "components": [{"type": "RectTransform", "anchoredPosition": [0, -150]}, {"type": "Image"}]}
+    {"name": "Cover", "components": [{"type": "RectTransform", "anchoredPosition": [0, -150]}, {"type": "Image"}]},
+    {"name": "Name", "components": [{"type": "RectTransform", "anchoredPosition": [0, 300]}, {"type": "Image"},
+                                    {"type": "InputField", "characterLimit": 3}]}
   ]}
 ]})";
 
-TEST(SimulatorClick, ClicksAButtonThroughThePointerInOneFrame) {
+TEST(SimulatorUi, ClicksAButtonThroughThePointerInOneFrameAndTypesIntoAField) {
     TempContent content({{"scenes/UiTest.json", kScene}});
     std::filesystem::copy(
         VANTREK_CONTENT_DIR, content.root(),
@@ -49,10 +51,13 @@ TEST(SimulatorClick, ClicksAButtonThroughThePointerInOneFrame) {
             R"({"op":"click","path":"/Canvas/Under"})",
             R"({"op":"click","path":"/Canvas/Nowhere"})",
             R"({"op":"click"})",
+            R"({"op":"tap","x":540,"y":1635})",
+            R"({"op":"type","text":"Annie"})",
+            R"({"op":"get","path":"/Canvas/Name#InputField.text"})",
         },
         {"--content", content.root().string(), "--screen", "1080x1920"});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    ASSERT_EQ(run.answers.size(), 9u);
+    ASSERT_EQ(run.answers.size(), 12u);
     EXPECT_TRUE(run.answers[1]["ok"].get<bool>()) << run.answers[1].dump();
     EXPECT_EQ(run.answers[1]["frame"].get<int64_t>(), 2);  // load runs one frame, the click one more
     EXPECT_EQ(run.answers[2]["value"], 0.25);
@@ -65,6 +70,8 @@ TEST(SimulatorClick, ClicksAButtonThroughThePointerInOneFrame) {
         EXPECT_FALSE(a["ok"].get<bool>()) << errors[i];
         EXPECT_THAT(a.value("error", ""), HasSubstr(errors[i]));
     }
+    // A tap on the name field focuses it (the field sits 300 reference pixels above the centre).
+    EXPECT_EQ(run.answers[11]["value"], "Ann");
 }
 
 }  // namespace
