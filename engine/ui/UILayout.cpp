@@ -3,26 +3,28 @@
 #include "engine/core/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UITree.h"
 
 namespace vantrek {
 
 void UILayout::Rebuild(const World& world) {
-    for (const auto& root : world.roots())
-        if (root->activeInHierarchy()) FitSizes(*root);
-    for (const auto& root : world.roots())
-        if (root->activeInHierarchy()) ArrangeGroups(*root);
+    std::vector<GameObject*> canvases = UITree::Canvases(world);
+    for (GameObject* canvas : canvases)
+        FitSizes(*canvas);
+    for (GameObject* canvas : canvases)
+        ArrangeGroups(*canvas);
 }
 
 void UILayout::FitSizes(GameObject& object) {
-    for (GameObject* child : object.children())
-        if (child->activeInHierarchy()) FitSizes(*child);
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (object.child(i)->activeInHierarchy()) FitSizes(*object.child(i));
     if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
 }
 
 void UILayout::ArrangeGroups(GameObject& object) {
     if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) group->ArrangeChildren();
-    for (GameObject* child : object.children())
-        if (child->activeInHierarchy()) ArrangeGroups(*child);
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (object.child(i)->activeInHierarchy()) ArrangeGroups(*object.child(i));
 }
 
 }  // namespace vantrek

@@ -5,7 +5,7 @@ namespace vantrek {
 class World;
 class GameObject;
 
-// Brings every layout of the active scene up to date: first the fitters, children before
+// Brings every layout of the active canvases up to date: first the fitters, children before
 // parents (a list's height follows its rows), then the layout groups, parents before children
 // (a row's width follows its list). UIInput runs it before routing the pointer and at the end of
 // every frame, so the renderer and the pointer always see the same rectangles.

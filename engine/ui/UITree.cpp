@@ -16,27 +16,31 @@ void UITree::CollectCanvases(GameObject& object, std::vector<GameObject*>& out) 
         out.push_back(&object);
         return;
     }
-    for (GameObject* child : object.children())
-        CollectCanvases(*child, out);
+    for (size_t i = 0; i < object.childCount(); ++i)
+        CollectCanvases(*object.child(i), out);
 }
 
 void UITree::CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
     if (!object.activeInHierarchy()) return;
     for (Graphic* g : object.GetComponents<Graphic>())
         if (g->enabled()) out.push_back(g);
-    for (GameObject* child : object.children())
-        CollectGraphics(*child, out);
+    for (size_t i = 0; i < object.childCount(); ++i)
+        CollectGraphics(*object.child(i), out);
 }
 
-std::vector<Graphic*> UITree::Graphics(const World& world) {
+std::vector<GameObject*> UITree::Canvases(const World& world) {
     std::vector<GameObject*> canvases;
     for (const auto& root : world.roots())
         CollectCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
         return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
     });
+    return canvases;
+}
+
+std::vector<Graphic*> UITree::Graphics(const World& world) {
     std::vector<Graphic*> out;
-    for (GameObject* canvas : canvases)
+    for (GameObject* canvas : Canvases(world))
         CollectGraphics(*canvas, out);
     return out;
 }

@@ -16,6 +16,8 @@ class Graphic;
 // order. The renderer draws this list front to back as given; the pointer hits it back to front.
 class UITree {
   public:
+    // Active, enabled canvases in draw order.
+    static std::vector<GameObject*> Canvases(const World& world);
     // Active, enabled graphics in draw order.
     static std::vector<Graphic*> Graphics(const World& world);
     // The rectangle the object's drawing and hits are clipped to (its RectMask2D objects, itself
