@@ -29,6 +29,8 @@ UIBody2D::Support UIBody2D::SupportBelow(const ScreenRect& own) const {
         const auto* body = sibling->GetComponent<UIBody2D>();
         if (!body || !body->enabled()) continue;
         ScreenRect other = RectTransform::PlacementOf(*sibling).rect;
+        // A panel that its closing animation has shrunk to nothing holds nobody up.
+        if (other.width() <= kTouching || other.height() <= kTouching) continue;
         bool beside = other.xMin >= own.xMax - kTouching || other.xMax <= own.xMin + kTouching;
         bool below = other.yMax <= own.yMin + kTouching;
         if (beside || !below || other.yMax <= support.top) continue;

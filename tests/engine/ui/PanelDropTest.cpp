@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/UIBody2D.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -6,9 +8,8 @@ namespace {
 
 using test::UiFixture;
 
-// The timer panels' stack: a container 300 wide whose floor is at y = 200 on the screen, and
-// 100 x 60 panels standing in two columns on it, placed by their local position as the game
-// places them.
+// The timer panels' stack: a container 300 wide, and 100 x 60 panels (pivot in the middle) in two
+// columns on its floor, placed by their local position as the game places them.
 class PanelDrop : public UiFixture {
   protected:
     PanelDrop() {
@@ -23,13 +24,12 @@ class PanelDrop : public UiFixture {
         GameObject* panel = Element(stack, name, {}, {100, 60});
         auto* rect = panel->GetComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 0};
-        rect->pivot = {0.5f, 0};
-        panel->transform.localPosition = {column, height, 0};
+        panel->transform.localPosition = {column, height + 30, 0};
         return panel->AddComponent<UIBody2D>();
     }
 
-    // The panel's height above the floor, in reference pixels.
-    static float Height(const UIBody2D* body) { return body->gameObject().transform.localPosition.y; }
+    // The height of the panel's lower edge above the floor, in reference pixels.
+    static float Height(const UIBody2D* body) { return body->gameObject().transform.localPosition.y - 30; }
 
     void Settle(int frames = 120) { Frames(frames); }
 
@@ -54,20 +54,31 @@ TEST_F(PanelDrop, APushedPanelFallsAndComesToRestOnThePanelBelow) {
 }
 
 TEST_F(PanelDrop, WhenTheLowestPanelGoesThePanelsAboveDropOneRowEach) {
-    UIBody2D* lowest = Panel("Slot1", 100, 0);
-    UIBody2D* middle = Panel("Slot3", 100, 60);
-    UIBody2D* upper = Panel("Slot5", 100, 120);
-    UIBody2D* beside = Panel("Slot2", -100, 60);  // the other column holds nobody up
-    beside->gravityScale = 0;
-    Settle(10);
-    world.Destroy(&lowest->gameObject());
-    Frame();
-    middle->AddForce({1, -7000});
-    upper->AddForce({1, -7000});
-    Settle();
-    EXPECT_NEAR(Height(middle), 0, 1e-3);
-    EXPECT_NEAR(Height(upper), 60, 1e-3);
-    EXPECT_NEAR(Height(beside), 60, 1e-3);
+    const std::pair<const char*, std::function<void(World&, GameObject&)>> removals[] = {
+        {"destroyed", [](World& w, GameObject& panel) { w.Destroy(&panel); }},
+        {"shrunk by its closing animation",
+         [](World&, GameObject& panel) { panel.transform.localScale = {}; }},
+    };
+    for (const auto& [how, remove] : removals) {
+        SCOPED_TRACE(how);
+        UIBody2D* lowest = Panel("Slot1", 100, 0);
+        UIBody2D* middle = Panel("Slot3", 100, 60);
+        UIBody2D* upper = Panel("Slot5", 100, 120);
+        UIBody2D* beside = Panel("Slot2", -100, 60);  // the other column holds nobody up
+        beside->gravityScale = 0;
+        Settle(10);
+        remove(world, lowest->gameObject());
+        Frame();
+        middle->AddForce({1, -7000});
+        upper->AddForce({1, -7000});
+        Settle();
+        EXPECT_NEAR(Height(middle), 0, 1e-3);
+        EXPECT_NEAR(Height(upper), 60, 1e-3);
+        EXPECT_NEAR(Height(beside), 60, 1e-3);
+        for (GameObject* panel : stack->children())
+            world.Destroy(panel);
+        Frame();
+    }
 }
 
 }  // namespace
