@@ -18,7 +18,7 @@ namespace {
 
 // Cased: Latin or Cyrillic letters, with upper and lower case. Own: a script of its own without case,
 // which shares no letter with English, so a text of ASCII alone there is English left in.
-enum class Script { Cased, Own };
+enum class Script { cased, own };
 
 struct TranslationTable {
     const char* name;
@@ -34,16 +34,16 @@ void PrintTo(const TranslationTable& table, std::ostream* out) {
 const std::set<std::string_view> kProductNames = {"HOVERBOARD", "HOVERBIKE"};
 
 const auto kTranslationTables = std::to_array<TranslationTable>({
-    {"Russian", TextsRussian, Script::Cased},
-    {"French", TextsFrench, Script::Cased},
-    {"German", TextsGerman, Script::Cased},
-    {"Spanish", TextsSpanish, Script::Cased},
-    {"Portuguese", TextsPortuguese, Script::Cased},
-    {"Arabic", TextsArabic, Script::Own},
-    {"Japanese", TextsJapanese, Script::Own},
-    {"Korean", TextsKorean, Script::Own},
-    {"Chinese", TextsChinese, Script::Own},
-    {"Vietnamese", TextsVietnamese, Script::Cased},
+    {"Russian", TextsRussian, Script::cased},
+    {"French", TextsFrench, Script::cased},
+    {"German", TextsGerman, Script::cased},
+    {"Spanish", TextsSpanish, Script::cased},
+    {"Portuguese", TextsPortuguese, Script::cased},
+    {"Arabic", TextsArabic, Script::own},
+    {"Japanese", TextsJapanese, Script::own},
+    {"Korean", TextsKorean, Script::own},
+    {"Chinese", TextsChinese, Script::own},
+    {"Vietnamese", TextsVietnamese, Script::cased},
 });
 
 std::vector<TranslationTable> TablesIn(Script script) {
@@ -134,8 +134,8 @@ TEST_P(OwnScriptTablesTest, LeavesOnlyProductNamesInEnglish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationTablesTest, testing::ValuesIn(kTranslationTables), TableName);
-INSTANTIATE_TEST_SUITE_P(Languages, CasedTablesTest, testing::ValuesIn(TablesIn(Script::Cased)), TableName);
-INSTANTIATE_TEST_SUITE_P(Languages, OwnScriptTablesTest, testing::ValuesIn(TablesIn(Script::Own)), TableName);
+INSTANTIATE_TEST_SUITE_P(Languages, CasedTablesTest, testing::ValuesIn(TablesIn(Script::cased)), TableName);
+INSTANTIATE_TEST_SUITE_P(Languages, OwnScriptTablesTest, testing::ValuesIn(TablesIn(Script::own)), TableName);
 
 TEST(ColourTagFaultTest, FindsTheFaultsOfBrokenMarkup) {
     EXPECT_EQ(ColourTagFault("<color=green>a</color> <color=#FF00aa>b</color>"), "");
