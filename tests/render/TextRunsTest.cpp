@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{
             "LeadingNeutralsJoinTheFirstScript", "100 コイン", {{"100 コイン", TextScript::kana, false}}},
         SplitCase{"Korean", "한국어", {{"한국어", TextScript::hangul, false}}}),
-    [](const ::testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SplitCase>& p) { return p.param.name; });
 
 TEST(TextRuns, AttributesSplitRunsAndStayWithTheirCharacters) {
     std::u32string line = TextRuns::FromUtf8("ab cd");
