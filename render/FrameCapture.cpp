@@ -31,7 +31,7 @@ bool CapturedFrame::SavePng(const std::string& path) const {
     return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
 }
 
-CapturedFrame CapturedFrame::LoadPng(const std::string& path) {
+CapturedFrame CapturedFrame::LoadImage(const std::string& path) {
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!pixels) return {};

@@ -13,7 +13,8 @@ struct CapturedFrame {
     std::vector<uint8_t> rgba;
 
     bool SavePng(const std::string& path) const;
-    static CapturedFrame LoadPng(const std::string& path);
+    // PNG or JPEG; an empty frame when the file cannot be read.
+    static CapturedFrame LoadImage(const std::string& path);
 };
 
 // Reads the bound framebuffer back. Call before the buffer swap: afterwards the back buffer's

@@ -112,7 +112,7 @@ TEST_F(SceneRendererTest, CaptureSurvivesAPngRoundTrip) {
     CapturedFrame image = Render();
     std::string path = ::testing::TempDir() + "capture.png";
     ASSERT_TRUE(image.SavePng(path));
-    CapturedFrame back = CapturedFrame::LoadPng(path);
+    CapturedFrame back = CapturedFrame::LoadImage(path);
     EXPECT_EQ(back.width, image.width);
     EXPECT_EQ(back.height, image.height);
     EXPECT_EQ(back.rgba, image.rgba);
