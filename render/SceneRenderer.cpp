@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/Shaders.h"
 #include "render/ShapeMeshes.h"
 
@@ -29,9 +32,11 @@ SceneRenderer::SceneRenderer()
     : meshShader_(shaders::kMeshVertex, shaders::kMeshFragment),
       skyShader_(shaders::kSkyVertex, shaders::kSkyFragment) {
     glGenVertexArrays(1, &emptyVao_);
-    for (int s = 0; s < static_cast<int>(meshes_.size()); ++s)
-        meshes_[static_cast<size_t>(s)] =
-            std::make_unique<GpuMesh>(ShapeMeshes::Build(static_cast<MeshShape>(s)));
+    static_assert(1 << (kSegmentLevels - 1) == ShapeMeshes::kMaxSegments);
+    for (size_t shape = 0; shape < meshes_.size(); ++shape)
+        for (size_t level = 0; level < kSegmentLevels; ++level)
+            meshes_[shape][level] =
+                std::make_unique<GpuMesh>(ShapeMeshes::Build(static_cast<MeshShape>(shape), 1 << level));
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -106,7 +111,35 @@ void SceneRenderer::DrawItem(const vantrek::DrawItem& item) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, item.texture);
     }
-    meshes_[static_cast<size_t>(item.shape)]->Draw();
+    MeshFor(item).Draw();
+}
+
+const GpuMesh& SceneRenderer::MeshFor(const vantrek::DrawItem& item) const {
+    const Matrix4x4& m = item.model;
+    float lengthAlongZ = std::fabs(m.At(2, 0)) + std::fabs(m.At(2, 1)) + std::fabs(m.At(2, 2));
+    size_t level = 0;
+    while (level + 1 < kSegmentLevels && static_cast<float>(1 << level) * kSegmentLength < lengthAlongZ)
+        ++level;
+    return *meshes_[static_cast<size_t>(item.shape)][level];
+}
+
+std::vector<const vantrek::DrawItem*> SceneRenderer::DrawOrder(const RenderFrame& frame) const {
+    const Matrix4x4& view = frame.view.view;
+    auto depth = [&](const vantrek::DrawItem* item) {
+        // Eye space looks down -z: the larger -z, the farther.
+        return -(view.At(2, 0) * item->model.At(0, 3) + view.At(2, 1) * item->model.At(1, 3) +
+                 view.At(2, 2) * item->model.At(2, 3) + view.At(2, 3));
+    };
+    std::vector<const vantrek::DrawItem*> order;
+    order.reserve(frame.items.size());
+    for (const auto& item : frame.items)
+        order.push_back(&item);
+    std::stable_sort(order.begin(), order.end(), [&](const vantrek::DrawItem* a, const vantrek::DrawItem* b) {
+        bool aOpaque = a->color.a >= 1, bOpaque = b->color.a >= 1;
+        if (aOpaque != bOpaque) return aOpaque;
+        return aOpaque ? depth(a) < depth(b) : depth(a) > depth(b);
+    });
+    return order;
 }
 
 }  // namespace vantrek

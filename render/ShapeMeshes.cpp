@@ -16,25 +16,25 @@ Vector3 OnCircle(float angle, float y) {
 
 }  // namespace
 
-MeshData ShapeMeshes::Build(MeshShape shape) {
+MeshData ShapeMeshes::Build(MeshShape shape, int segments) {
     switch (shape) {
         case MeshShape::box:
-            return Box();
+            return Box(segments);
         case MeshShape::cylinder:
             return Cylinder();
         case MeshShape::sphere:
             return Sphere();
         case MeshShape::wedge:
-            return Wedge();
+            return Wedge(segments);
         case MeshShape::plane:
-            return Plane();
+            return Plane(segments);
     }
-    return Box();
+    return Box(segments);
 }
 
-MeshData ShapeMeshes::Box() {
+MeshData ShapeMeshes::Box(int segments) {
     MeshData mesh;
-    const int n = kSegmentsAlongZ;
+    const int n = segments;
     // The four faces along z get n segments; the two end caps are single quads.
     mesh.AddGrid({-0.5f, 0.5f, 0.5f}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 1, n);    // top
     mesh.AddGrid({-0.5f, -0.5f, -0.5f}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 1, n);  // bottom
@@ -45,20 +45,20 @@ MeshData ShapeMeshes::Box() {
     return mesh;
 }
 
-MeshData ShapeMeshes::Plane() {
+MeshData ShapeMeshes::Plane(int segments) {
     MeshData mesh;
-    mesh.AddGrid({-0.5f, 0, 0.5f}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 1, kSegmentsAlongZ);
+    mesh.AddGrid({-0.5f, 0, 0.5f}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}, 1, segments);
     return mesh;
 }
 
-MeshData ShapeMeshes::Wedge() {
+MeshData ShapeMeshes::Wedge(int segments) {
     // A ramp rising towards +z, the way the runner meets it.
     MeshData mesh;
     const Vector3 a{-0.5f, -0.5f, -0.5f}, b{0.5f, -0.5f, -0.5f};  // low front edge
     const Vector3 c{-0.5f, 0.5f, 0.5f}, d{0.5f, 0.5f, 0.5f};      // high back edge
     const Vector3 e{-0.5f, -0.5f, 0.5f}, f{0.5f, -0.5f, 0.5f};    // back feet
-    mesh.AddGrid(a, c - a, b - a, Vector3::Cross(c - a, b - a).normalized(), kSegmentsAlongZ, 1);
-    mesh.AddGrid(a, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 1, kSegmentsAlongZ);
+    mesh.AddGrid(a, c - a, b - a, Vector3::Cross(c - a, b - a).normalized(), segments, 1);
+    mesh.AddGrid(a, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, 1, segments);
     mesh.AddGrid(e, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1, 1);
     mesh.AddTriangle(a, e, c);
     mesh.AddTriangle(b, d, f);
