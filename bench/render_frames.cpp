@@ -11,8 +11,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "render/Display.h"
-#include "render/TextPainter.h"
 
 namespace vantrek {
 namespace {
@@ -36,30 +40,53 @@ void BuildTrack(World& world) {
     }
 }
 
-// A head-up display's worth of text and panels: counters, a score, a power-up bar, a pause button.
-void DrawHud(UiBatch& batch, TextPainter& painter, int frame) {
-    batch.Begin(480, 800);
-    batch.Add({10, 10, 170, 50, 0, 0, 1, 1, {0, 0, 0, 0.4f}, {0, 0, 0, 0.4f}}, QuadMode::colour);
-    batch.Add({310, 10, 470, 50, 0, 0, 1, 1, {0, 0, 0, 0.4f}, {0, 0, 0, 0.4f}}, QuadMode::colour);
-    batch.Add({20, 740, 300, 760, 0, 0, 1, 1, {0.2f, 0.8f, 0.3f, 1}, {0.1f, 0.5f, 0.2f, 1}},
-              QuadMode::colour);
-    TextBlock block;
-    block.family = "Noto Sans:bold";
-    block.pixelSize = 28;
-    block.width = 150;
-    block.height = 40;
-    block.text = TextRuns::FromUtf8(std::to_string(frame / 10));  // the coin counter ticks up
-    painter.Draw(batch, block, 20, 12, {});
-    block.horizontal = TextAlign::end;
-    block.text = TextRuns::FromUtf8(std::to_string(100000 + frame * 7));
-    painter.Draw(batch, block, 310, 12, {});
-    block.horizontal = TextAlign::middle;
-    block.pixelSize = 20;
-    block.width = 480;
-    block.text = TextRuns::FromUtf8("x2 SCORE BOOSTER");
-    painter.Draw(batch, block, 0, 700, {});
-    batch.End();
+GameObject* HudElement(World& world, GameObject* parent, Vector2 anchor, Vector2 size, Vector2 at) {
+    GameObject* o = world.CreateObject("Element", parent);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
+    rect->sizeDelta = size;
+    rect->anchoredPosition = at;
+    return o;
 }
+
+Text* HudLabel(World& world, GameObject* parent, Vector2 anchor, Vector2 at, TextAnchor alignment) {
+    auto* label = HudElement(world, parent, anchor, {150, 40}, at)->AddComponent<Text>();
+    label->font = "Noto Sans:bold";
+    label->fontSize = 28;
+    label->alignment = alignment;
+    return label;
+}
+
+// A head-up display's worth of panels and labels: coins and score that change every frame, a
+// power-up bar, a pause button.
+struct Hud {
+    Text* coins = nullptr;
+    Text* score = nullptr;
+
+    explicit Hud(World& world) {
+        GameObject* canvas = world.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+        for (Vector2 anchor : {Vector2{0, 1}, Vector2{1, 1}})
+            HudElement(world, canvas, anchor, {170, 52}, {anchor.x > 0 ? -10.0f : 10.0f, -10})
+                ->AddComponent<Image>()
+                ->color = {0, 0, 0, 0.4f};
+        auto* bar = HudElement(world, canvas, {0, 0}, {280, 16}, {20, 40})->AddComponent<Image>();
+        bar->fillAmount = 0.6f;
+        HudElement(world, canvas, {0.5f, 0}, {60, 60}, {0, 80})->AddComponent<Image>()->color = {1, 1, 1,
+                                                                                                 0.8f};
+        coins = HudLabel(world, canvas, {0, 1}, {20, -16}, TextAnchor::middleLeft);
+        score = HudLabel(world, canvas, {1, 1}, {-20, -16}, TextAnchor::middleRight);
+        Text* power = HudLabel(world, canvas, {0.5f, 0}, {0, 150}, TextAnchor::middleCenter);
+        power->text = "<color=#FFD84A>x2</color> SCORE BOOSTER";
+        power->fontSize = 20;
+    }
+
+    void Count(int frame) {
+        coins->text = std::to_string(frame / 10);
+        score->text = std::to_string(100000 + frame * 7);
+    }
+};
 
 void BM_RenderFrames(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -70,15 +97,12 @@ void BM_RenderFrames(benchmark::State& state) {
     options.hidden = true;
     options.vsync = false;
     Display display(options);
-    FontLibrary fonts;
-    TextAtlas atlas;
-    UiBatch batch;
-    TextPainter painter(fonts, atlas);
+    Hud hud(world);
     for (auto _ : state) {
         for (int frame = 0; frame < kFrames; ++frame) {
+            hud.Count(frame);
             world.Frame(1.0 / 60.0);
             display.Draw(world);
-            DrawHud(batch, painter, frame);
             display.Present();
         }
         glFinish();

@@ -44,19 +44,29 @@ void UiBatch::Begin(int screenWidth, int screenHeight) {
 }
 
 void UiBatch::Add(const UiQuad& q, QuadMode mode, unsigned texture) {
-    if (mode != mode_ || texture != texture_) {
-        Flush();
-        mode_ = mode;
-        texture_ = texture;
-    }
-    const Color& t = q.top;
-    const Color& b = q.bottom;
-    vertices_.push_back({q.x0, q.y0, q.u0, q.v0, t.r, t.g, t.b, t.a});
-    vertices_.push_back({q.x1, q.y0, q.u1, q.v0, t.r, t.g, t.b, t.a});
-    vertices_.push_back({q.x1, q.y1, q.u1, q.v1, b.r, b.g, b.b, b.a});
-    vertices_.push_back({q.x0, q.y0, q.u0, q.v0, t.r, t.g, t.b, t.a});
-    vertices_.push_back({q.x1, q.y1, q.u1, q.v1, b.r, b.g, b.b, b.a});
-    vertices_.push_back({q.x0, q.y1, q.u0, q.v1, b.r, b.g, b.b, b.a});
+    UiVertex topLeft{q.x0, q.y0, q.u0, q.v0, q.top}, topRight{q.x1, q.y0, q.u1, q.v0, q.top};
+    UiVertex bottomRight{q.x1, q.y1, q.u1, q.v1, q.bottom}, bottomLeft{q.x0, q.y1, q.u0, q.v1, q.bottom};
+    AddTriangle(topLeft, topRight, bottomRight, mode, texture);
+    AddTriangle(topLeft, bottomRight, bottomLeft, mode, texture);
+}
+
+void UiBatch::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, QuadMode mode,
+                          unsigned texture) {
+    Switch(mode, texture);
+    Push(a);
+    Push(b);
+    Push(c);
+}
+
+void UiBatch::Switch(QuadMode mode, unsigned texture) {
+    if (mode == mode_ && texture == texture_) return;
+    Flush();
+    mode_ = mode;
+    texture_ = texture;
+}
+
+void UiBatch::Push(const UiVertex& v) {
+    vertices_.push_back({v.x, v.y, v.u, v.v, v.color.r, v.color.g, v.color.b, v.color.a});
 }
 
 void UiBatch::SetClip(float x0, float y0, float x1, float y1) {

@@ -18,6 +18,11 @@ struct UiQuad {
     Color bottom = Color::white();
 };
 
+struct UiVertex {
+    float x, y, u, v;
+    Color color;
+};
+
 // Collects UI quads and draws them in as few calls as their textures allow, in the order given.
 class UiBatch {
   public:
@@ -28,6 +33,8 @@ class UiBatch {
 
     void Begin(int screenWidth, int screenHeight);
     void Add(const UiQuad& quad, QuadMode mode, unsigned texture = 0);
+    void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, QuadMode mode,
+                     unsigned texture = 0);
     // Quads outside the rectangle are cut away (scroll views).
     void SetClip(float x0, float y0, float x1, float y1);
     void ClearClip();
@@ -38,6 +45,8 @@ class UiBatch {
         float x, y, u, v, r, g, b, a;
     };
     void Flush();
+    void Switch(QuadMode mode, unsigned texture);
+    void Push(const UiVertex& v);
 
     ShaderProgram shader_;
     unsigned vao_ = 0, vbo_ = 0;

@@ -34,6 +34,7 @@ void WorldRenderer::Render(const World& world, int width, int height) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    ui_.Render(world, width, height);
 }
 
 }  // namespace vantrek

@@ -6,6 +6,7 @@
 
 #include "render/SceneRenderer.h"
 #include "render/TextureLibrary.h"
+#include "render/UiRenderer.h"
 
 namespace vantrek {
 
@@ -20,10 +21,12 @@ class WorldRenderer {
 
     void Render(const World& world, int width, int height);
     TextureLibrary& textures() { return textures_; }
+    UiRenderer& ui() { return ui_; }
 
   private:
     TextureLibrary textures_;
     SceneRenderer scene_;
+    UiRenderer ui_{textures_};
 };
 
 }  // namespace vantrek

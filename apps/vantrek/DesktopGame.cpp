@@ -2,13 +2,21 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "apps/vantrek/FrameLimiter.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/device/DataDirectory.h"
+#include "engine/device/Device.h"
 #include "engine/device/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UIInput.h"
+#include "engine/web/WebClient.h"
 #include "render/SdlAudioBackend.h"
 
 namespace vantrek {
@@ -37,9 +45,25 @@ DesktopGame::DesktopGame(const DesktopOptions& options)
     display_ = std::make_unique<Display>(WindowFor(options_),
                                          std::vector<std::filesystem::path>{content_->root() / "textures"});
     input_.Resize(display_->window().width(), display_->window().height());
-    world_->AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
+    AddPlatformSystems();
     Input::Reset();
     world_->LoadSceneNow(StartScene());
+}
+
+void DesktopGame::AddPlatformSystems() {
+    std::filesystem::path data =
+        options_.dataDir.empty() ? DataDirectory::Default() : std::filesystem::path(options_.dataDir);
+    std::filesystem::create_directories(data);
+    auto device = std::make_unique<Device>(data);
+    if (const char* lang = std::getenv("LANG")) device->SetSystemLanguage(lang);
+    device_ = device.get();
+    world_->AddSystem(std::move(device));
+    world_->AddSystem(std::make_unique<PreferenceStore>(data));
+    world_->AddSystem(std::make_unique<WebClient>());
+    PhysicsWorld::Install(*world_);
+    AnimationSystem::Install(*world_);
+    world_->AddSystem(std::make_unique<UIInput>());
+    world_->AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
 }
 
 DesktopGame::~DesktopGame() {
@@ -74,7 +98,7 @@ bool DesktopGame::Frame(double dt) {
     input_.Step();
     world_->Frame(dt);
     display_->Draw(*world_);
-    return true;
+    return !device_->isQuitRequested();
 }
 
 void DesktopGame::RunFrames(int count) {

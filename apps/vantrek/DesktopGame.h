@@ -2,16 +2,18 @@
 
 #include <memory>
 
-#include "apps/vantrek/DesktopInput.h"
 #include "apps/vantrek/DesktopOptions.h"
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/World.h"
+#include "render/DesktopInput.h"
 #include "render/Display.h"
 
 namespace vantrek {
 
 // The desktop game: one world on the content, drawn in a window, fed by the mouse, touch and
 // keyboard, heard through the mixer, at 60 frames a second.
+class Device;
+
 class DesktopGame {
   public:
     explicit DesktopGame(const DesktopOptions& options);
@@ -26,12 +28,15 @@ class DesktopGame {
     void RunFrames(int count);
     int TakeScreenshots();
     std::string StartScene() const;
+    // The engine's services: device, preferences, web, physics, animation, UI input, sound.
+    void AddPlatformSystems();
 
     DesktopOptions options_;
     std::unique_ptr<ContentLibrary> content_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Display> display_;
     DesktopInput input_;
+    Device* device_ = nullptr;
 };
 
 }  // namespace vantrek

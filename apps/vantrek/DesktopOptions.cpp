@@ -25,8 +25,8 @@ void ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* DesktopOptions::Usage() {
-    return "usage: vantrek [--fullscreen] [--size WxH] [--scene NAME] [--content DIR] [--set NAME=VALUE]...\n"
-           "               [--screenshots DIR]\n";
+    return "usage: vantrek [--fullscreen] [--size WxH] [--scene NAME] [--content DIR] [--data-dir DIR]\n"
+           "               [--set NAME=VALUE]... [--screenshots DIR]\n";
 }
 
 DesktopOptions DesktopOptions::Parse(int argc, char** argv, const std::string& defaultContentDir) {
@@ -48,6 +48,8 @@ DesktopOptions DesktopOptions::Parse(int argc, char** argv, const std::string& d
             options.contentDir = value();
         else if (arg == "--screenshots")
             options.screenshotDir = value();
+        else if (arg == "--data-dir")
+            options.dataDir = value();
         else if (arg == "--set")
             options.settings.push_back(value());
         else

@@ -12,6 +12,7 @@ struct DesktopOptions {
     int width = 480;
     int height = 800;
     bool fullscreen = false;
+    std::string dataDir;                // empty: the desktop's data folder for the game
     std::string screenshotDir;          // set: tour the main screens, save a picture of each, and quit
     std::vector<std::string> settings;  // NAME=VALUE
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIInput.h"
 #include "render/Display.h"
 #include "tests/render/ImageDifference.h"
 #include "tests/support/SimProcess.h"
@@ -26,6 +27,7 @@ CapturedFrame DrawShowcase() {
     ContentLibrary content(VANTREK_CONTENT_DIR);
     World world;
     world.SetContent(&content);
+    world.AddSystem(std::make_unique<UIInput>());  // it keeps the layouts up to date
     WindowOptions options;
     options.hidden = true;
     options.vsync = false;

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <filesystem>
+
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -100,6 +102,22 @@ TEST_F(WorldRendererTest, SecondCameraDrawsIntoItsTextureNotTheScreen) {
     const uint8_t* centre = pixels.data() + (32 * 64 + 32) * 4;
     EXPECT_GT(centre[2], 150) << "the thumbnail camera sees it";
     EXPECT_EQ(centre[0], 0);
+}
+
+TEST_F(WorldRendererTest, TexturedBoxTakesItsPictureFromTheImageFolder) {
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "textures";
+    std::filesystem::create_directories(folder);
+    CapturedFrame blue{2, 2, {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
+    ASSERT_TRUE(blue.SavePng((folder / "Stripes.png").string()));
+    WorldRenderer withPictures({folder});
+    EXPECT_EQ(withPictures.textures().SizeOf("Stripes"), (std::pair<int, int>{2, 2}));
+    EXPECT_EQ(withPictures.textures().Find("Missing"), 0u);
+    auto* box = AddBox("Crate", Color::white())->GetComponent<MeshRenderer>();
+    box->texture = "Stripes";
+    withPictures.Render(world, OffscreenContext::kWidth, OffscreenContext::kHeight);
+    Pixel centre = Pixel::At(context.Capture(), 240, 400);
+    EXPECT_GT(centre.b, 150);
+    EXPECT_EQ(centre.r, 0);
 }
 
 TEST_F(WorldRendererTest, NoCameraClearsToBlack) {

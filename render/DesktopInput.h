@@ -12,9 +12,10 @@ namespace vantrek {
 class World;
 
 // Turns SDL events into the game's input: the mouse and touch as the pointer (a double click is two
-// quick taps, as on the phone), arrows and WASD as swipes, space as the double tap, Escape and Backspace as
-// the back key. Keyboard gestures are played out over several frames, as a finger would make them, so the
-// game's own swipe reading sees them.
+// quick taps, as on the phone), arrows and WASD as swipes, space as the double tap, Escape and
+// Backspace as the back key, P as the pause button, and typing into a focused text input. Keyboard
+// gestures are played out over several frames, as a finger would make them, so that the game's own
+// swipe reading sees them.
 class DesktopInput {
   public:
     DesktopInput(int screenWidth, int screenHeight) { Resize(screenWidth, screenHeight); }
@@ -27,6 +28,7 @@ class DesktopInput {
     bool gestureRunning() const { return !steps_.empty(); }
 
   private:
+    void Key(int key, World& world);
     void Swipe(Vector2 direction);
     void DoubleTap();
     void Pause(World& world);

@@ -1,4 +1,4 @@
-#include "apps/vantrek/DesktopInput.h"
+#include "render/DesktopInput.h"
 
 #include <SDL2/SDL.h>
 
@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
+#include "engine/ui/UIInput.h"
 
 namespace vantrek {
 
@@ -23,6 +24,11 @@ Component* FindPauseHandler(const GameObject& object) {
     for (size_t i = 0; i < object.childCount(); ++i)
         if (Component* found = FindPauseHandler(*object.child(i))) return found;
     return nullptr;
+}
+
+bool Typing(World& world) {
+    const auto* ui = world.GetSystem<UIInput>();
+    return ui && ui->focusedField();
 }
 
 }  // namespace
@@ -66,43 +72,59 @@ bool DesktopInput::Handle(const SDL_Event& e, World& world) {
         case SDL_FINGERUP:
             Input::FeedPointerUp();
             break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(e.text.text);
+            break;
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (e.key.keysym.sym) {
-                case SDLK_LEFT:
-                case SDLK_a:
-                    Swipe({-1, 0});
-                    break;
-                case SDLK_RIGHT:
-                case SDLK_d:
-                    Swipe({1, 0});
-                    break;
-                case SDLK_UP:
-                case SDLK_w:
-                    Swipe({0, 1});
-                    break;
-                case SDLK_DOWN:
-                case SDLK_s:
-                    Swipe({0, -1});
-                    break;
-                case SDLK_SPACE:
-                    DoubleTap();
-                    break;
-                case SDLK_ESCAPE:
-                case SDLK_BACKSPACE:
-                    Input::FeedKey(Input::kBackKey);
-                    break;
-                case SDLK_p:
-                    Pause(world);
-                    break;
-                default:
-                    break;
-            }
+            if (!e.key.repeat) Key(e.key.keysym.sym, world);
             break;
         default:
             break;
     }
     return true;
+}
+
+void DesktopInput::Key(int key, World& world) {
+    if (key == SDLK_ESCAPE) {
+        Input::FeedKey(Input::kBackKey);
+        return;
+    }
+    // While a text input has the focus, letters are typed (they arrive as text events), backspace
+    // deletes and return confirms.
+    if (Typing(world)) {
+        if (key == SDLK_BACKSPACE) Input::FeedText("\b");
+        if (key == SDLK_RETURN) Input::FeedText("\n");
+        return;
+    }
+    switch (key) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            Swipe({-1, 0});
+            break;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            Swipe({1, 0});
+            break;
+        case SDLK_UP:
+        case SDLK_w:
+            Swipe({0, 1});
+            break;
+        case SDLK_DOWN:
+        case SDLK_s:
+            Swipe({0, -1});
+            break;
+        case SDLK_SPACE:
+            DoubleTap();
+            break;
+        case SDLK_BACKSPACE:
+            Input::FeedKey(Input::kBackKey);
+            break;
+        case SDLK_p:
+            Pause(world);
+            break;
+        default:
+            break;
+    }
 }
 
 void DesktopInput::Step() {
