@@ -11,13 +11,20 @@ namespace vantrek {
 namespace {
 
 constexpr const char* kLatinFallback = "Noto Sans";
-constexpr const char* kArabicFamily = "Noto Sans Arabic";
+const std::string kArabicFamily = "Noto Sans Arabic";
 
 std::string CjkFamily(const std::string& language) {
     if (language == "ja") return "Noto Sans CJK JP";
     if (language == "ko") return "Noto Sans CJK KR";
     if (language == "zh-tw") return "Noto Sans CJK TC";
     return "Noto Sans CJK SC";
+}
+
+// The style part of a fontconfig name (":bold" of "Noto Sans:bold"), which the faces of the other
+// scripts take on too, so a bold label stays bold in every script.
+std::string StyleOf(const std::string& family) {
+    size_t colon = family.find(':');
+    return colon == std::string::npos ? "" : family.substr(colon);
 }
 
 const char* ScriptTag(TextScript script) {
@@ -80,15 +87,16 @@ TTF_Font* FontLibrary::LineFont(const std::string& family, int pixelSize) {
 }
 
 FontFace FontLibrary::FaceFor(TextScript script, const std::string& family, const std::string& cjkLanguage) {
+    const std::string style = StyleOf(family);
     switch (script) {
         case TextScript::arabic:
-            return Locate(kArabicFamily, "ar");
+            return Locate(kArabicFamily + style, "ar");
         case TextScript::han:
-            return Locate(CjkFamily(cjkLanguage), cjkLanguage);
+            return Locate(CjkFamily(cjkLanguage) + style, cjkLanguage);
         case TextScript::kana:
-            return Locate(CjkFamily("ja"), "ja");
+            return Locate(CjkFamily("ja") + style, "ja");
         case TextScript::hangul:
-            return Locate(CjkFamily("ko"), "ko");
+            return Locate(CjkFamily("ko") + style, "ko");
         case TextScript::latin:
             break;
     }
