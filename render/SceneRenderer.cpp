@@ -56,8 +56,8 @@ void SceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     meshShader_.Use();
     SetFrameUniforms(frame, width, height);
-    for (const auto& item : frame.items)
-        DrawItem(item);
+    for (const vantrek::DrawItem* item : DrawOrder(frame))
+        DrawItem(*item);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }

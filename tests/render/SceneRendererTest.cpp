@@ -46,6 +46,14 @@ TEST_F(SceneRendererTest, NearBoxHidesFarBoxWhateverTheOrder) {
     EXPECT_EQ(Pixel::At(Render(), 240, 400).b, 255);
 }
 
+TEST_F(SceneRendererTest, SeeThroughThingsShowWhatIsBehindThemWhateverTheOrder) {
+    AddBox({0, 0, -5}, {1, 1, 1}, {1, 0, 0, 0.5f});  // listed first, nearer, half transparent
+    AddBox({0, 0, 0}, {2, 2, 2}, {0, 0, 1, 1});
+    Pixel centre = Pixel::At(Render(), 240, 400);
+    EXPECT_NEAR(centre.r, 128, 3);
+    EXPECT_NEAR(centre.b, 128, 3);
+}
+
 TEST_F(SceneRendererTest, EveryShapeShowsItsOutsideToTheCamera) {
     // Culling with the wrong winding would leave the centre black for some shape.
     for (MeshShape shape : {MeshShape::box, MeshShape::cylinder, MeshShape::sphere, MeshShape::wedge}) {
