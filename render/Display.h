@@ -30,7 +30,6 @@ class Display {
     void Present();
 
     GlWindow& window() { return *window_; }
-    WorldRenderer& renderer() { return *renderer_; }
 
   private:
     std::unique_ptr<GlWindow> window_;

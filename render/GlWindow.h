@@ -25,11 +25,10 @@ class GlWindow {
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // Size of the drawable in pixels (differs from the window size on high-density screens).
+    // Size of the drawable in pixels, the same as the window's.
     int width() const;
     int height() const;
     bool vsync() const { return vsync_; }
-    SDL_Window* sdlWindow() const { return window_; }
 
     void SwapBuffers();
 

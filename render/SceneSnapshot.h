@@ -24,7 +24,6 @@ class SceneSnapshot {
     // Active, enabled cameras by depth; equal depths keep their hierarchy order.
     const std::vector<const Camera*>& cameras() const { return cameras_; }
     RenderFrame FrameFor(const Camera& camera, TextureLibrary& textures) const;
-    size_t rendererCount() const { return renderers_.size(); }
 
   private:
     void Visit(const GameObject& object);

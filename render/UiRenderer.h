@@ -23,7 +23,6 @@ class UiRenderer {
     explicit UiRenderer(TextureLibrary& textures) : textures_(textures) {}
 
     void Render(const World& world, int width, int height);
-    TextPainter& painter() { return painter_; }
 
   private:
     void Clip(const std::optional<ScreenRect>& clip);

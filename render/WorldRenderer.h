@@ -21,7 +21,6 @@ class WorldRenderer {
 
     void Render(const World& world, int width, int height);
     TextureLibrary& textures() { return textures_; }
-    UiRenderer& ui() { return ui_; }
 
   private:
     TextureLibrary textures_;
