@@ -11,14 +11,23 @@ AudioLibrary::State& AudioLibrary::state() {
     return s;
 }
 
-std::shared_ptr<const AudioClip> AudioLibrary::Find(const std::string& name) {
+AudioLibrary::State& AudioLibrary::Loaded() {
     State& s = state();
     if (!s.defaultLoaded) {
         s.defaultLoaded = true;
         LoadFolder(DefaultFolder());
     }
+    return s;
+}
+
+std::shared_ptr<const AudioClip> AudioLibrary::Find(const std::string& name) {
+    State& s = Loaded();
     auto it = s.clips.find(name);
     return it == s.clips.end() ? nullptr : it->second;
+}
+
+bool AudioLibrary::IsEmpty() {
+    return Loaded().clips.empty();
 }
 
 void AudioLibrary::Add(std::shared_ptr<const AudioClip> clip) {

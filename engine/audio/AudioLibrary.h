@@ -15,6 +15,8 @@ class AudioLibrary {
   public:
     static std::shared_ptr<const AudioClip> Find(const std::string& name);
     static void Add(std::shared_ptr<const AudioClip> clip);
+    // True when no sound at all could be found (the sounds folder is missing).
+    static bool IsEmpty();
     // Loads every WAV file of a folder; returns how many.
     static int LoadFolder(const std::filesystem::path& folder);
     // The folder the build writes its sounds into.
@@ -27,6 +29,8 @@ class AudioLibrary {
         bool defaultLoaded = false;
     };
     static State& state();
+    // The state with the build's sounds read in, the first time it is asked for.
+    static State& Loaded();
 };
 
 }  // namespace vantrek

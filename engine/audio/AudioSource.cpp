@@ -15,9 +15,12 @@ void FieldTraits<std::shared_ptr<const AudioClip>>::Set(std::shared_ptr<const Au
         return;
     }
     if (!j.is_string()) throw ContentError("expected the name of a sound, got " + j.dump());
-    v = AudioLibrary::Find(j.get<std::string>());
-    // A build without its generated sounds still runs, silent and with the stand-in's timing.
-    if (!v) v = AudioClip::OfLength(j.get<std::string>(), 0);
+    const std::string name = j.get<std::string>();
+    v = AudioLibrary::Find(name);
+    if (v) return;
+    // A misspelt sound is a content error; a build without any generated sounds still runs, silently.
+    if (!AudioLibrary::IsEmpty()) throw ContentError("no sound named '" + name + "'");
+    v = AudioClip::OfLength(name, 0);
 }
 
 void AudioSource::Reflect(ClassBuilder<AudioSource>& t) {

@@ -160,6 +160,8 @@ TEST(AudioLibrary, ContentNamesClipsOfTheLibrary) {
     ASSERT_TRUE(source->clip);
     EXPECT_DOUBLE_EQ(source->clip->length(), 0.8);
     EXPECT_EQ(field->get(static_cast<Component*>(source)), "crash");
+    EXPECT_THROW(field->set(static_cast<Component*>(source), "crahs", resolver), ContentError)
+        << "a misspelt sound is caught when the content loads";
 }
 
 TEST(AudioLibrary, BuildGeneratesEverySoundOfTheGame) {
