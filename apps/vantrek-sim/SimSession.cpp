@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "SimOps.h"
+#include "SimRender.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,6 +43,7 @@ SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
     world_ = std::make_unique<World>();
     world_->SetContent(content_.get());
     AddPlatformSystems();
+    if (options_.render) AttachSimRenderer(*this);
 }
 
 void SimSession::AddPlatformSystems() {

@@ -1,0 +1,143 @@
+#include "apps/vantrek/DesktopGame.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "apps/vantrek/FrameLimiter.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/device/DataDirectory.h"
+#include "engine/device/Device.h"
+#include "engine/device/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UIInput.h"
+#include "engine/web/WebClient.h"
+#include "render/SdlAudioBackend.h"
+
+namespace vantrek {
+
+namespace {
+
+constexpr double kTourFrame = 1.0 / 60.0;
+
+WindowOptions WindowFor(const DesktopOptions& options) {
+    WindowOptions w;
+    w.width = options.width;
+    w.height = options.height;
+    w.fullscreen = options.fullscreen;
+    return w;
+}
+
+}  // namespace
+
+DesktopGame::DesktopGame(const DesktopOptions& options)
+    : options_(options), input_(options.width, options.height) {
+    Settings::Load(options_.contentDir, options_.settings);
+    content_ = std::make_unique<ContentLibrary>(options_.contentDir);
+    world_ = std::make_unique<World>();
+    world_->SetContent(content_.get());
+    if (!options_.screenshotDir.empty()) Display::ChooseVideoDriver();
+    display_ = std::make_unique<Display>(WindowFor(options_),
+                                         std::vector<std::filesystem::path>{content_->root() / "textures"});
+    input_.Resize(display_->window().width(), display_->window().height());
+    AddPlatformSystems();
+    Input::Reset();
+    world_->LoadSceneNow(StartScene());
+}
+
+void DesktopGame::AddPlatformSystems() {
+    std::filesystem::path data =
+        options_.dataDir.empty() ? DataDirectory::Default() : std::filesystem::path(options_.dataDir);
+    std::filesystem::create_directories(data);
+    auto device = std::make_unique<Device>(data);
+    if (const char* lang = std::getenv("LANG")) device->SetSystemLanguage(lang);
+    device_ = device.get();
+    world_->AddSystem(std::move(device));
+    world_->AddSystem(std::make_unique<PreferenceStore>(data));
+    world_->AddSystem(std::make_unique<WebClient>());
+    PhysicsWorld::Install(*world_);
+    AnimationSystem::Install(*world_);
+    world_->AddSystem(std::make_unique<UIInput>());
+    world_->AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
+}
+
+DesktopGame::~DesktopGame() {
+    world_->Shutdown();
+    world_.reset();
+}
+
+std::string DesktopGame::StartScene() const {
+    if (!options_.scene.empty()) return options_.scene;
+    if (content_->firstScene().empty()) throw std::runtime_error("content/project.json names no firstScene");
+    return content_->firstScene();
+}
+
+int DesktopGame::Run() {
+    if (!options_.screenshotDir.empty()) return TakeScreenshots();
+    FrameLimiter limiter;
+    double dt = 1.0 / 60.0;
+    while (Frame(dt)) {
+        display_->Present();
+        dt = limiter.EndFrame(display_->window().vsync());
+    }
+    return 0;
+}
+
+bool DesktopGame::Frame(double dt) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            input_.Resize(display_->window().width(), display_->window().height());
+        if (!input_.Handle(event, *world_)) return false;
+    }
+    input_.Step();
+    world_->Frame(dt);
+    display_->Draw(*world_);
+    return !device_->isQuitRequested();
+}
+
+void DesktopGame::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Frame(kTourFrame);
+        display_->Present();
+    }
+}
+
+int DesktopGame::TakeScreenshots() {
+    // The screens a player meets first: the opening screen, a tap to play, a swipe, the back key.
+    std::filesystem::create_directories(options_.screenshotDir);
+    auto save = [&](const std::string& name) {
+        Frame(kTourFrame);
+        std::string path = (std::filesystem::path(options_.screenshotDir) / (name + ".png")).string();
+        if (!display_->Capture().SavePng(path)) throw std::runtime_error("cannot write " + path);
+        display_->Present();
+        Log::Info("screenshot: ", path);
+    };
+    std::string main = content_->mainScene();
+    for (int i = 0; i < 30 * 60 && !main.empty() && world_->sceneName() != main; ++i)
+        RunFrames(1);
+    RunFrames(90);
+    save("01-" + world_->sceneName());
+    Input::FeedPointerDown({display_->window().width() / 2.0f, display_->window().height() / 2.0f});
+    RunFrames(1);
+    Input::FeedPointerUp();
+    RunFrames(180);
+    save("02-after-tap");
+    SDL_Event left{};
+    left.type = SDL_KEYDOWN;
+    left.key.keysym.sym = SDLK_LEFT;
+    SDL_PushEvent(&left);
+    RunFrames(60);
+    save("03-after-swipe");
+    Input::FeedKey(Input::kBackKey);
+    RunFrames(60);
+    save("04-after-back");
+    return 0;
+}
+
+}  // namespace vantrek

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "apps/vantrek/DesktopOptions.h"
+#include "engine/core/ContentLibrary.h"
+#include "engine/core/World.h"
+#include "render/DesktopInput.h"
+#include "render/Display.h"
+
+namespace vantrek {
+
+// The desktop game: one world on the content, drawn in a window, fed by the mouse, touch and
+// keyboard, heard through the mixer, at 60 frames a second.
+class Device;
+
+class DesktopGame {
+  public:
+    explicit DesktopGame(const DesktopOptions& options);
+    ~DesktopGame();
+
+    // Plays until the window closes (or, with --screenshots, until the tour is done).
+    int Run();
+
+  private:
+    // One frame: events, the world's frame, drawing. Returns false when the game should end.
+    bool Frame(double dt);
+    void RunFrames(int count);
+    int TakeScreenshots();
+    std::string StartScene() const;
+    // The engine's services: device, preferences, web, physics, animation, UI input, sound.
+    void AddPlatformSystems();
+
+    DesktopOptions options_;
+    std::unique_ptr<ContentLibrary> content_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<Display> display_;
+    DesktopInput input_;
+    Device* device_ = nullptr;
+};
+
+}  // namespace vantrek

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vantrek {
+
+// The desktop game's command line.
+struct DesktopOptions {
+    std::string contentDir;
+    std::string scene;  // empty: the content's first scene
+    int width = 480;
+    int height = 800;
+    bool fullscreen = false;
+    std::string dataDir;                // empty: the desktop's data folder for the game
+    std::string screenshotDir;          // set: tour the main screens, save a picture of each, and quit
+    std::vector<std::string> settings;  // NAME=VALUE
+
+    // Throws std::invalid_argument with a message for the user.
+    static DesktopOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
+    static const char* Usage();
+};
+
+}  // namespace vantrek

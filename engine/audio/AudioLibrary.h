@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace vantrek {
+
+// The game's sounds by name. The build generates them as WAV files into its sounds folder, which is
+// read the first time a clip is asked for; tests add their own clips.
+class AudioLibrary {
+  public:
+    static std::shared_ptr<const AudioClip> Find(const std::string& name);
+    static void Add(std::shared_ptr<const AudioClip> clip);
+    // True when no sound at all could be found (the sounds folder is missing).
+    static bool IsEmpty();
+    // Loads every WAV file of a folder; returns how many.
+    static int LoadFolder(const std::filesystem::path& folder);
+    // The folder the build writes its sounds into.
+    static std::filesystem::path DefaultFolder();
+    static void Clear();
+
+  private:
+    struct State {
+        std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+        bool defaultLoaded = false;
+    };
+    static State& state();
+    // The state with the build's sounds read in, the first time it is asked for.
+    static State& Loaded();
+};
+
+}  // namespace vantrek

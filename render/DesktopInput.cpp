@@ -1,0 +1,167 @@
+#include "render/DesktopInput.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/device/Input.h"
+#include "engine/ui/UIInput.h"
+
+namespace vantrek {
+
+namespace {
+
+constexpr float kSwipeLength = 120;  // reference pixels of the 480 x 800 screen
+constexpr int kDoubleTapGapFrames = 4;
+constexpr const char* kPauseMethod = "ButtonPauseGameClick";
+
+// The pause button's handler, wherever the main page sits in the scene.
+Component* FindPauseHandler(const GameObject& object) {
+    for (const auto& c : object.components())
+        if (c->classInfo().FindMethod(kPauseMethod)) return c.get();
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (Component* found = FindPauseHandler(*object.child(i))) return found;
+    return nullptr;
+}
+
+bool Typing(World& world) {
+    const auto* ui = world.GetSystem<UIInput>();
+    return ui && ui->focusedField();
+}
+
+}  // namespace
+
+void DesktopInput::Resize(int screenWidth, int screenHeight) {
+    width_ = screenWidth;
+    height_ = screenHeight;
+    windowScale_ = std::min(screenWidth / 480.0f, screenHeight / 800.0f);
+}
+
+Vector2 DesktopInput::ToScreen(int x, int y) const {
+    // The game's screen has y growing upwards.
+    return {static_cast<float>(x), static_cast<float>(height_ - y)};
+}
+
+bool DesktopInput::Handle(const SDL_Event& e, World& world) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+            dragging_ = true;
+            Input::FeedPointerDown(ToScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (dragging_ && e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::FeedPointerMove(ToScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (!dragging_ || e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID)
+                break;
+            dragging_ = false;
+            Input::FeedPointerUp();
+            break;
+        case SDL_FINGERDOWN:
+            Input::FeedPointerDown({e.tfinger.x * width_, (1 - e.tfinger.y) * height_});
+            break;
+        case SDL_FINGERMOTION:
+            Input::FeedPointerMove({e.tfinger.x * width_, (1 - e.tfinger.y) * height_});
+            break;
+        case SDL_FINGERUP:
+            Input::FeedPointerUp();
+            break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) Key(e.key.keysym.sym, world);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void DesktopInput::Key(int key, World& world) {
+    if (key == SDLK_ESCAPE) {
+        Input::FeedKey(Input::kBackKey);
+        return;
+    }
+    // While a text input has the focus, letters are typed (they arrive as text events), backspace
+    // deletes and return confirms.
+    if (Typing(world)) {
+        if (key == SDLK_BACKSPACE) Input::FeedText("\b");
+        if (key == SDLK_RETURN) Input::FeedText("\n");
+        return;
+    }
+    switch (key) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            Swipe({-1, 0});
+            break;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            Swipe({1, 0});
+            break;
+        case SDLK_UP:
+        case SDLK_w:
+            Swipe({0, 1});
+            break;
+        case SDLK_DOWN:
+        case SDLK_s:
+            Swipe({0, -1});
+            break;
+        case SDLK_SPACE:
+            DoubleTap();
+            break;
+        case SDLK_BACKSPACE:
+            Input::FeedKey(Input::kBackKey);
+            break;
+        case SDLK_p:
+            Pause(world);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopInput::Step() {
+    if (steps_.empty()) return;
+    steps_.front()();
+    steps_.pop_front();
+}
+
+void DesktopInput::Swipe(Vector2 direction) {
+    if (dragging_) return;  // a finger is already on the glass
+    Vector2 start = centre();
+    Vector2 delta = direction * (kSwipeLength * windowScale_);
+    steps_.push_back([start] { Input::FeedPointerDown(start); });
+    steps_.push_back([start, delta] { Input::FeedPointerMove(start + delta * 0.5f); });
+    steps_.push_back([start, delta] { Input::FeedPointerMove(start + delta); });
+    steps_.push_back([] { Input::FeedPointerUp(); });
+}
+
+void DesktopInput::DoubleTap() {
+    Vector2 at = centre();
+    for (int tap = 0; tap < 2; ++tap) {
+        steps_.push_back([at] { Input::FeedPointerDown(at); });
+        steps_.push_back([] { Input::FeedPointerUp(); });
+        for (int i = 0; tap == 0 && i < kDoubleTapGapFrames; ++i)
+            steps_.push_back([] {});
+    }
+}
+
+void DesktopInput::Pause(World& world) {
+    for (const auto& root : world.roots()) {
+        if (!root->activeInHierarchy()) continue;
+        if (Component* handler = FindPauseHandler(*root)) {
+            handler->CallMethod(kPauseMethod);
+            return;
+        }
+    }
+    Log::Info("input: nothing to pause in this scene");
+}
+
+}  // namespace vantrek

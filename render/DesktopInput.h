@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+
+#include "engine/core/Vector.h"
+
+union SDL_Event;
+
+namespace vantrek {
+
+class World;
+
+// Turns SDL events into the game's input: the mouse and touch as the pointer (a double click is two
+// quick taps, as on the phone), arrows and WASD as swipes, space as the double tap, Escape and
+// Backspace as the back key, P as the pause button, and typing into a focused text input. Keyboard
+// gestures are played out over several frames, as a finger would make them, so that the game's own
+// swipe reading sees them.
+class DesktopInput {
+  public:
+    DesktopInput(int screenWidth, int screenHeight) { Resize(screenWidth, screenHeight); }
+
+    void Resize(int screenWidth, int screenHeight);
+    // Returns false when the event asks the game to close.
+    bool Handle(const SDL_Event& event, World& world);
+    // Feeds the next step of a keyboard gesture; call once per frame.
+    void Step();
+    bool gestureRunning() const { return !steps_.empty(); }
+
+  private:
+    void Key(int key, World& world);
+    void Swipe(Vector2 direction);
+    void DoubleTap();
+    void Pause(World& world);
+    Vector2 ToScreen(int x, int y) const;
+    Vector2 centre() const { return {width_ / 2.0f, height_ / 2.0f}; }
+
+    int width_ = 480, height_ = 800;
+    float windowScale_ = 1;
+    bool dragging_ = false;
+    std::deque<std::function<void()>> steps_;
+};
+
+}  // namespace vantrek

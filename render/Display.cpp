@@ -1,0 +1,34 @@
+#include "render/Display.h"
+
+#include <cstdlib>
+
+#include "engine/device/Screen.h"
+
+namespace vantrek {
+
+void Display::ChooseVideoDriver() {
+    if (std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+Display::Display(const WindowOptions& options, std::vector<std::filesystem::path> imageFolders)
+    : window_(std::make_unique<GlWindow>(options)),
+      renderer_(std::make_unique<WorldRenderer>(std::move(imageFolders))) {
+    Screen::Set(window_->width(), window_->height());
+}
+
+void Display::Draw(const World& world) {
+    int w = window_->width(), h = window_->height();
+    Screen::Set(w, h);
+    renderer_->Render(world, w, h);
+}
+
+CapturedFrame Display::Capture() const {
+    return FrameCapture::Read(window_->width(), window_->height());
+}
+
+void Display::Present() {
+    window_->SwapBuffers();
+}
+
+}  // namespace vantrek

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "render/GpuMesh.h"
+#include "render/RenderFrame.h"
+#include "render/ShaderProgram.h"
+
+namespace vantrek {
+
+// Draws one camera's RenderFrame into the bound framebuffer: the sky, then every mesh lit by one
+// directional light and ambient, fogged by distance and bent by the curved world.
+class SceneRenderer {
+  public:
+    // Offset at 1 unit of bend and 1 unit ahead; 100 units ahead a bend of 1 moves things 10 units.
+    static constexpr float kBendScale = 0.001f;
+    // Longest stretch along z that stays straight between two bent vertices.
+    static constexpr float kSegmentLength = 2.5f;
+    // Meshes come cut into 1, 2, 4, ... kMaxSegments segments; long things take the finer ones.
+    static constexpr int kSegmentLevels = 5;
+
+    SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Draw(const RenderFrame& frame, int width, int height);
+
+  private:
+    void DrawBackground(const ViewSetup& view);
+    void SetFrameUniforms(const RenderFrame& frame, int width, int height);
+    void DrawItem(const vantrek::DrawItem& item);
+    const GpuMesh& MeshFor(const vantrek::DrawItem& item) const;
+    // Opaque things near to far (hidden pixels are never shaded), then see-through ones far to near.
+    std::vector<const vantrek::DrawItem*> DrawOrder(const RenderFrame& frame) const;
+
+    ShaderProgram meshShader_;
+    ShaderProgram skyShader_;
+    unsigned emptyVao_ = 0;  // the sky triangle has no vertex data, but a core profile wants a VAO bound
+    std::array<std::array<std::unique_ptr<GpuMesh>, kSegmentLevels>, 5> meshes_;
+};
+
+}  // namespace vantrek

@@ -1,0 +1,182 @@
+#include "render/UiRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/ui/UITree.h"
+#include "engine/web/Sprite.h"
+
+namespace vantrek {
+
+namespace {
+
+TextAlign AlignOf(float fraction) {
+    if (fraction < 0.25f) return TextAlign::start;
+    return fraction > 0.75f ? TextAlign::end : TextAlign::middle;
+}
+
+// Han characters take the forms of the language the label's font names; otherwise the text decides.
+std::string CjkLanguageOf(const std::string& font) {
+    if (font.find("JP") != std::string::npos) return "ja";
+    if (font.find("KR") != std::string::npos) return "ko";
+    if (font.find("TC") != std::string::npos || font.find("HK") != std::string::npos) return "zh-tw";
+    if (font.find("SC") != std::string::npos || font.find("CN") != std::string::npos) return "zh-cn";
+    return "";
+}
+
+// Screen pixels per reference pixel where the label sits.
+float TextScale(const Text& text) {
+    if (const auto* rect = text.gameObject().GetComponent<RectTransform>()) return rect->pixelsPerUnit().y;
+    for (const GameObject* o = &text.gameObject(); o; o = o->parent())
+        if (const auto* canvas = o->GetComponent<Canvas>()) return canvas->scaleFactor();
+    return 1;
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The texture coordinates of a part of a texture given as layouts cut pictures (x, y, width, height
+// in fractions, from the lower-left corner), as Vertex reads them: v of the top edge in yMin, of the
+// bottom edge in yMax. Pictures are stored top row first; render targets bottom row first.
+ScreenRect TextureUv(const Vector4& part, bool bottomUp) {
+    if (bottomUp) return {part.x, part.y + part.w, part.x + part.z, part.y};
+    return {part.x, 1 - part.y - part.w, part.x + part.z, 1 - part.y};
+}
+
+}  // namespace
+
+void UiRenderer::Render(const World& world, int width, int height) {
+    height_ = height;
+    clip_.reset();
+    batch_.Begin(width, height);
+    for (const Graphic* graphic : UITree::Graphics(world)) {
+        ScreenRect rect = graphic->worldRect();
+        Clip(UITree::ClipRect(graphic->gameObject()));
+        if (const auto* image = dynamic_cast<const Image*>(graphic))
+            DrawImage(*image, rect);
+        else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
+            DrawRawImage(*raw, rect);
+        else if (const auto* text = dynamic_cast<const Text*>(graphic))
+            DrawText(*text, rect);
+    }
+    batch_.End();
+}
+
+void UiRenderer::Clip(const std::optional<ScreenRect>& clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (!clip) {
+        batch_.ClearClip();
+        return;
+    }
+    const auto h = static_cast<float>(height_);
+    batch_.SetClip(clip->xMin, h - clip->yMax, clip->xMax, h - clip->yMin);
+}
+
+UiVertex UiRenderer::Vertex(const Graphic& graphic, const ScreenRect& rect, Vector2 at,
+                            const ScreenRect& uv) const {
+    float fx = rect.width() > 0 ? (at.x - rect.xMin) / rect.width() : 0;
+    float fy = rect.height() > 0 ? (at.y - rect.yMin) / rect.height() : 0;  // 0 bottom, 1 top
+    Color color = graphic.drawColor();
+    if (const auto* gradient = graphic.gameObject().GetComponent<UIGradient>();
+        gradient && gradient->enabled())
+        color = Multiply(color, gradient->ColorAt(fy));
+    return {at.x, static_cast<float>(height_) - at.y, uv.xMin + fx * uv.width(),
+            uv.yMin + (1 - fy) * uv.height(), color};
+}
+
+void UiRenderer::DrawImage(const Image& image, const ScreenRect& rect) {
+    unsigned texture = 0;
+    ScreenRect uv = TextureUv({0, 0, 1, 1}, false);
+    std::pair<int, int> size{0, 0};
+    if (image.picture) {
+        const Sprite& sprite = *image.picture;
+        texture = textures_.Picture(sprite.texture());
+        const auto w = static_cast<float>(sprite.texture()->width());
+        const auto h = static_cast<float>(sprite.texture()->height());
+        const Rect& r = sprite.rect();
+        uv = TextureUv({r.x / w, r.y / h, r.width / w, r.height / h}, false);
+        size = {static_cast<int>(r.width), static_cast<int>(r.height)};
+    } else if (!image.sprite.empty()) {
+        texture = textures_.Find(image.sprite);
+        uv = TextureUv({0, 0, 1, 1}, textures_.IsTarget(image.sprite));
+        size = textures_.SizeOf(image.sprite);
+    }
+    ScreenRect area = rect;
+    if (texture != 0 && image.preserveAspect && size.first > 0 && size.second > 0)
+        area = Image::FitAspect(rect, static_cast<float>(size.first), static_cast<float>(size.second));
+    std::vector<Vector2> fan = image.FillFan(area);
+    if (fan.size() < 3) return;
+    QuadMode mode = texture != 0 ? QuadMode::texture : QuadMode::colour;
+    UiVertex hub = Vertex(image, area, fan[0], uv);
+    for (size_t i = 1; i + 1 < fan.size(); ++i)
+        batch_.AddTriangle(hub, Vertex(image, area, fan[i], uv), Vertex(image, area, fan[i + 1], uv), mode,
+                           texture);
+}
+
+void UiRenderer::DrawRawImage(const RawImage& image, const ScreenRect& rect) {
+    unsigned texture = 0;
+    bool bottomUp = false;
+    if (image.picture) {
+        texture = textures_.Picture(image.picture);
+    } else if (!image.texture.empty()) {
+        texture = textures_.Find(image.texture);
+        bottomUp = textures_.IsTarget(image.texture);
+    }
+    const ScreenRect uv = TextureUv(image.uvRect, bottomUp);
+    QuadMode mode = texture != 0 ? QuadMode::texture : QuadMode::colour;
+    UiVertex a = Vertex(image, rect, {rect.xMin, rect.yMax}, uv);
+    UiVertex b = Vertex(image, rect, {rect.xMax, rect.yMax}, uv);
+    UiVertex c = Vertex(image, rect, {rect.xMax, rect.yMin}, uv);
+    UiVertex d = Vertex(image, rect, {rect.xMin, rect.yMin}, uv);
+    batch_.AddTriangle(a, b, c, mode, texture);
+    batch_.AddTriangle(a, c, d, mode, texture);
+}
+
+void UiRenderer::DrawText(const Text& text, const ScreenRect& rect) {
+    TextBlock block;
+    TextPaint paint;
+    paint.colours.clear();
+    bool firstLine = true;
+    for (const auto& line : text.Lines()) {
+        if (!firstLine) {
+            block.text.push_back(U'\n');
+            block.attributes.push_back(0);
+        }
+        firstLine = false;
+        for (const RichTextRun& run : line) {
+            std::u32string part = TextRuns::FromUtf8(run.text);
+            block.text += part;
+            block.attributes.insert(block.attributes.end(), part.size(),
+                                    static_cast<int>(paint.colours.size()));
+            paint.colours.push_back(run.color);
+        }
+    }
+    if (block.text.empty() || paint.colours.empty()) return;
+    block.family = text.font;
+    block.cjkLanguage = CjkLanguageOf(text.font);
+    block.pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * TextScale(text))));
+    block.width = rect.width();
+    block.height = rect.height();
+    block.horizontal = AlignOf(HorizontalFraction(text.alignment));
+    block.vertical = AlignOf(FractionFromTop(text.alignment));
+    block.wrap = text.wrap;
+    block.lineSpacing = text.lineSpacing;
+    if (const auto* gradient = text.gameObject().GetComponent<UIGradient>();
+        gradient && gradient->enabled()) {
+        paint.gradient = true;
+        paint.gradientTop = gradient->topColor;
+        paint.gradientBottom = gradient->bottomColor;
+    }
+    painter_.Draw(batch_, block, rect.xMin, static_cast<float>(height_) - rect.yMax, paint);
+}
+
+}  // namespace vantrek
