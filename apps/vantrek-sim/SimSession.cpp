@@ -5,17 +5,14 @@
 
 #include "SimOps.h"
 #include "SimRender.h"
-#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/ui/UIInput.h"
-#include "engine/web/WebClient.h"
+#include "engine/services/EngineServices.h"
 
 namespace vantrek {
 
@@ -47,20 +44,14 @@ SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
 }
 
 void SimSession::AddPlatformSystems() {
-    auto device = std::make_unique<Device>(dataDir_);
-    device->SetUniqueIdentifier(options_.deviceId);
-    device->SetSystemLanguage(options_.language);
+    Device& device = InstallEngineServices(*world_, dataDir_, std::make_unique<SilentAudioBackend>());
+    device.SetUniqueIdentifier(options_.deviceId);
+    device.SetSystemLanguage(options_.language);
     if (options_.now) {
         std::optional<LocalDateTime> now = LocalDateTime::Parse(*options_.now);
         if (!now) throw std::invalid_argument("--now is not a real date and time: '" + *options_.now + "'");
-        device->clock().Set(*now);
+        device.clock().Set(*now);
     }
-    world_->AddSystem(std::move(device));
-    world_->AddSystem(std::make_unique<PreferenceStore>(dataDir_));
-    world_->AddSystem(std::make_unique<WebClient>());
-    PhysicsWorld::Install(*world_);
-    AnimationSystem::Install(*world_);
-    world_->AddSystem(std::make_unique<UIInput>());
 }
 
 SimSession::~SimSession() {

@@ -6,17 +6,12 @@
 #include <filesystem>
 
 #include "apps/vantrek/FrameLimiter.h"
-#include "engine/animation/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/device/DataDirectory.h"
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/storage/PreferenceStore.h"
-#include "engine/ui/UIInput.h"
-#include "engine/web/WebClient.h"
+#include "engine/services/EngineServices.h"
 #include "render/SdlAudioBackend.h"
 
 namespace vantrek {
@@ -53,17 +48,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options)
 void DesktopGame::AddPlatformSystems() {
     std::filesystem::path data =
         options_.dataDir.empty() ? DataDirectory::Default() : std::filesystem::path(options_.dataDir);
-    std::filesystem::create_directories(data);
-    auto device = std::make_unique<Device>(data);
-    if (const char* lang = std::getenv("LANG")) device->SetSystemLanguage(lang);
-    device_ = device.get();
-    world_->AddSystem(std::move(device));
-    world_->AddSystem(std::make_unique<PreferenceStore>(data));
-    world_->AddSystem(std::make_unique<WebClient>());
-    PhysicsWorld::Install(*world_);
-    AnimationSystem::Install(*world_);
-    world_->AddSystem(std::make_unique<UIInput>());
-    world_->AddSystem(std::make_unique<AudioSystem>(SdlAudioBackend::Create()));
+    device_ = &InstallEngineServices(*world_, data, SdlAudioBackend::Create());
 }
 
 DesktopGame::~DesktopGame() {

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/session/AudioBackend.h"
 #include "game/session/Modules.h"
 
 namespace vantrek {
@@ -12,17 +11,17 @@ namespace {
 constexpr float kCoinSoundSpacing = 0.1f;
 constexpr float kCoinStreakGap = 0.5f;
 
-GameObject* FirstIdleSource(AudioBackend& audio) {
-    for (const Ref<GameObject>& source : Modules::audioSource) {
-        if (source && !audio.IsPlaying(*source)) return source.Get();
+AudioSource* FirstIdleSource() {
+    for (const Ref<AudioSource>& source : Modules::audioSource) {
+        if (source && !source->isPlaying()) return source.Get();
     }
     return nullptr;
 }
 
 }  // namespace
 
-void Modules::PlayAudioClipFree(const std::string& audio, bool typeCoin) {
-    if (audio.empty() || volumeAction < 1) return;
+void Modules::PlayAudioClipFree(const SoundClip& audio, bool typeCoin) {
+    if (!audio || volumeAction < 1) return;
     const float now = Time::time();
     if (typeCoin) {
         if (now - oldTimePlayCoin < kCoinSoundSpacing) return;
@@ -32,18 +31,23 @@ void Modules::PlayAudioClipFree(const std::string& audio, bool typeCoin) {
             pitchCoin = std::min(pitchCoin + numChangePith, maxPitchCoin);
         oldTime = now;
     }
-    AudioBackend* backend = AudioBackend::Current();
-    if (!backend) return;
-    GameObject* source = FirstIdleSource(*backend);
+    AudioSource* source = FirstIdleSource();
     if (!source) return;
     if (typeCoin) oldTimePlayCoin = now;
-    backend->PlayOneShot(*source, audio, typeCoin ? pitchCoin : 1.0f);
+    source->clip = audio;
+    source->pitch = typeCoin ? pitchCoin : 1.0f;
+    source->Play();
 }
 
-void Modules::PlayAudioClipLoop(const std::string& audio, Transform* tran) {
-    AudioBackend* backend = AudioBackend::Current();
-    if (!backend || !tran) return;
-    backend->PlayLoop(tran->gameObject(), audio, static_cast<float>(volumeBackground));
+void Modules::PlayAudioClipLoop(const SoundClip& audio, Transform* tran) {
+    if (!tran) return;
+    GameObject& holder = tran->gameObject();
+    AudioSource* source = holder.GetComponent<AudioSource>();
+    if (!source) source = holder.AddComponent<AudioSource>();
+    source->clip = audio;
+    source->volume = static_cast<float>(volumeBackground);
+    source->loop = true;
+    source->Play();
 }
 
 }  // namespace vantrek

@@ -5,24 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/session/ItemAddHero.h"
 #include "game/session/Modules.h"
 
 namespace vantrek {
-
-namespace {
-
-// The renderer classes of the graphics module; their enabled flag switches the drawing.
-constexpr std::string_view kRendererClasses[] = {"MeshRenderer"};
-
-void SetRenderersOf(GameObject& object, bool status) {
-    for (const auto& component : object.components()) {
-        for (std::string_view renderer : kRendererClasses)
-            if (component->classInfo().name == renderer) component->SetEnabled(status);
-    }
-}
-
-}  // namespace
 
 int Modules::SecondsToTimePerFrame(int seconds) {
     // The fixed step is not exact in binary, so 3 s would come out a hair above 150 steps without the
@@ -90,7 +77,8 @@ void Modules::SetLayer(GameObject* parent, const std::string& layerName, bool in
 void Modules::SetAllRenderer(Transform* tran, const TextList& nameStop, bool status) {
     if (!tran) return;
     GameObject& object = tran->gameObject();
-    SetRenderersOf(object, status);
+    for (MeshRenderer* renderer : object.GetComponents<MeshRenderer>())
+        renderer->SetEnabled(status);
     for (GameObject* child : object.children()) {
         if (std::find(nameStop.begin(), nameStop.end(), child->name) == nameStop.end())
             SetAllRenderer(&child->transform, nameStop, status);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
@@ -16,6 +17,8 @@ namespace vantrek {
 
 using TextList = std::vector<std::string>;
 using ObjectList = std::vector<Ref<GameObject>>;
+using SoundClip = std::shared_ptr<const AudioClip>;
+using AudioSourceList = std::vector<Ref<AudioSource>>;
 
 // The session's fields, declared once with their initial values: X(type, name, initial). Each group is
 // both declared in Modules and reflected, so content and the simulator reach every field by name.
@@ -188,38 +191,38 @@ using ObjectList = std::vector<Ref<GameObject>>;
     X(int, bonusFirst, 0)                                                         \
     X(int, oldTypeMessage, 2)
 
-// Sound: the one-shot pool (objects carrying an audio source), the clips by name, the coin pitch ramp.
-#define VANTREK_MODULES_SOUND(X)         \
-    X(ObjectList, audioSource, {})       \
-    X(std::string, audioBackgrond, "")   \
-    X(std::string, audioRoadBonus, "")   \
-    X(std::string, audioButton, "")      \
-    X(std::string, audioTapPlay, "")     \
-    X(std::string, audioOpenBox, "")     \
-    X(std::string, audioSwipeMove, "")   \
-    X(std::string, audioSwipeUp, "")     \
-    X(std::string, audioSwipeDown, "")   \
-    X(std::string, audioUpSkis, "")      \
-    X(std::string, audioCollider, "")    \
-    X(std::string, audioColliderDie, "") \
-    X(std::string, audioSurprise, "")    \
-    X(std::string, audioShowMessage, "") \
-    X(std::string, audioRocket, "")      \
-    X(std::string, audioCable, "")       \
-    X(std::string, audioTrapoline, "")   \
-    X(std::string, audioBrokenGlass, "") \
-    X(std::string, audioParReborn, "")   \
-    X(std::string, audioParColSkis, "")  \
-    X(std::string, audioBonusText, "")   \
-    X(std::string, audioEatBonusBox, "") \
-    X(std::string, audioPoStart, "")     \
-    X(std::string, audioPoNear, "")      \
-    X(std::string, audioPoFar, "")       \
-    X(float, maxPitchCoin, 0.95f)        \
-    X(float, minPitchCoin, 0.75f)        \
-    X(float, pitchCoin, 0.95f)           \
-    X(float, numChangePith, 0.04f)       \
-    X(float, oldTime, 0)                 \
+// Sound: the one-shot pool of audio sources, the clips (named in content), the coin pitch ramp.
+#define VANTREK_MODULES_SOUND(X)        \
+    X(AudioSourceList, audioSource, {}) \
+    X(SoundClip, audioBackgrond, {})    \
+    X(SoundClip, audioRoadBonus, {})    \
+    X(SoundClip, audioButton, {})       \
+    X(SoundClip, audioTapPlay, {})      \
+    X(SoundClip, audioOpenBox, {})      \
+    X(SoundClip, audioSwipeMove, {})    \
+    X(SoundClip, audioSwipeUp, {})      \
+    X(SoundClip, audioSwipeDown, {})    \
+    X(SoundClip, audioUpSkis, {})       \
+    X(SoundClip, audioCollider, {})     \
+    X(SoundClip, audioColliderDie, {})  \
+    X(SoundClip, audioSurprise, {})     \
+    X(SoundClip, audioShowMessage, {})  \
+    X(SoundClip, audioRocket, {})       \
+    X(SoundClip, audioCable, {})        \
+    X(SoundClip, audioTrapoline, {})    \
+    X(SoundClip, audioBrokenGlass, {})  \
+    X(SoundClip, audioParReborn, {})    \
+    X(SoundClip, audioParColSkis, {})   \
+    X(SoundClip, audioBonusText, {})    \
+    X(SoundClip, audioEatBonusBox, {})  \
+    X(SoundClip, audioPoStart, {})      \
+    X(SoundClip, audioPoNear, {})       \
+    X(SoundClip, audioPoFar, {})        \
+    X(float, maxPitchCoin, 0.95f)       \
+    X(float, minPitchCoin, 0.75f)       \
+    X(float, pitchCoin, 0.95f)          \
+    X(float, numChangePith, 0.04f)      \
+    X(float, oldTime, 0)                \
     X(float, oldTimePlayCoin, 0)
 
 // Scene references: filled by the main page and the loading scene, empty until then.
@@ -302,8 +305,8 @@ class Modules {
                                        const std::string& nameItem, bool autoScale);
     static void RemoveModelUseItem(Transform* tran, const std::string& nameItem);
     static GameObject* HideModelUseItem(Transform* tran, const std::string& nameItem);
-    static void PlayAudioClipFree(const std::string& audio, bool typeCoin);
-    static void PlayAudioClipLoop(const std::string& audio, Transform* tran);
+    static void PlayAudioClipFree(const SoundClip& audio, bool typeCoin);
+    static void PlayAudioClipLoop(const SoundClip& audio, Transform* tran);
 
     // Saved data (game/persistence): the loader, the save operations and the claim dates.
     static void LoadDataSave();

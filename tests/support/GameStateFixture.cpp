@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "game/persistence/SaveLoadData.h"
-#include "game/session/AudioBackend.h"
 #include "game/session/LoadDataGame.h"
 #include "game/session/Modules.h"
 
@@ -26,7 +25,6 @@ GameStateFixture::GameStateFixture() {
 }
 
 GameStateFixture::~GameStateFixture() {
-    AudioBackend::Bind(nullptr);
 }
 
 void GameStateFixture::SetClock(int year, int month, int day, int hour, int minute, int second) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/session/Modules.h"
 #include "tests/support/GameStateFixture.h"
 
@@ -77,6 +78,28 @@ TEST_F(SceneHelpersTest, SetLayerReachesTheSubtreeOnlyWhenAsked) {
     EXPECT_EQ(grandChild->layer, Layers::kNight);
     Modules::SetLayer(root, "No such layer", true);
     EXPECT_EQ(grandChild->layer, Layers::kNight);
+}
+
+TEST_F(SceneHelpersTest, SetAllRendererSkipsTheSubtreesOfStoppedNames) {
+    GameObject* hero = world.CreateObject("Hero");
+    GameObject* body = Child(hero, "Body");
+    GameObject* board = Child(hero, "Hoverboard");
+    GameObject* wheel = Child(board, "Wheel");
+    GameObject* hand = Child(Child(body, "Arm"), "Hand");
+    std::vector<MeshRenderer*> drawn;
+    for (GameObject* g : {hero, body, board, wheel, hand})
+        drawn.push_back(g->AddComponent<MeshRenderer>());
+
+    Modules::SetAllRenderer(&hero->transform, {"Hoverboard"}, false);
+    EXPECT_FALSE(drawn[0]->enabled());
+    EXPECT_FALSE(drawn[1]->enabled());
+    EXPECT_TRUE(drawn[2]->enabled());
+    EXPECT_TRUE(drawn[3]->enabled());
+    EXPECT_FALSE(drawn[4]->enabled());
+
+    Modules::SetAllRenderer(&hero->transform, {}, true);
+    for (MeshRenderer* r : drawn)
+        EXPECT_TRUE(r->enabled());
 }
 
 }  // namespace

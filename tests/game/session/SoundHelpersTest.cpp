@@ -1,57 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
-#include "game/session/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/session/Modules.h"
 #include "tests/support/GameStateFixture.h"
 
 namespace vantrek {
 namespace {
 
-// Records what the helpers ask of the audio module; sources named in `busy` are playing.
-class RecordingAudio : public AudioBackend {
-  public:
-    struct Play {
-        std::string source, clip;
-        float pitchOrVolume;
-        bool loop;
-    };
-
-    bool IsPlaying(GameObject& source) override { return busy.contains(source.name); }
-    void PlayOneShot(GameObject& source, const std::string& clip, float pitch) override {
-        plays.push_back({source.name, clip, pitch, false});
-    }
-    void PlayLoop(GameObject& holder, const std::string& clip, float volume) override {
-        plays.push_back({holder.name, clip, volume, true});
-    }
-
-    std::set<std::string> busy;
-    std::vector<Play> plays;
-};
-
+// Three one-shot sources on the silent backend, which keeps each sound playing for its length.
 class SoundHelpersTest : public test::GameStateFixture {
   protected:
     SoundHelpersTest() {
-        AudioBackend::Bind(&audio);
-        for (const char* name : {"Source0", "Source1", "Source2"})
-            Modules::audioSource.emplace_back(world.CreateObject(name));
+        for (const char* name : {"Source0", "Source1", "Source2"}) {
+            auto* source = world.CreateObject(name)->AddComponent<AudioSource>();
+            sources.push_back(source);
+            Modules::audioSource.emplace_back(source);
+        }
     }
 
     void PlayCoinAt(double time) {
         world.clock().time = time;
-        Modules::PlayAudioClipFree("coin", true);
+        Modules::PlayAudioClipFree(coin, true);
+        // Each coin sound is over before the next one, so the first source serves them all.
+        if (sources[0]->isPlaying()) pitches.push_back(sources[0]->pitch);
+        sources[0]->Stop();
     }
 
-    std::vector<float> Pitches() const {
-        std::vector<float> pitches;
-        for (const auto& play : audio.plays)
-            pitches.push_back(play.pitchOrVolume);
-        return pitches;
-    }
+    std::vector<float> Pitches() const { return pitches; }
 
-    RecordingAudio audio;
+    std::shared_ptr<const AudioClip> coin = AudioClip::OfLength("coin", 0.05);
+    std::shared_ptr<const AudioClip> button = AudioClip::OfLength("button", 1.0);
+    std::vector<AudioSource*> sources;
+    std::vector<float> pitches;
 };
 
 TEST_F(SoundHelpersTest, ACoinStreakRampsThePitchUpToItsTop) {
@@ -81,34 +64,48 @@ TEST_F(SoundHelpersTest, CoinsCloserThanATenthOfASecondPlayOnceAndKeepThePitch) 
 }
 
 TEST_F(SoundHelpersTest, TakesTheFirstIdleSourceAndDropsTheSoundWhenAllAreBusy) {
-    audio.busy = {"Source0"};
-    Modules::PlayAudioClipFree("button", false);
-    ASSERT_EQ(audio.plays.size(), 1u);
-    EXPECT_EQ(audio.plays[0].source, "Source1");
-    EXPECT_EQ(audio.plays[0].pitchOrVolume, 1.0f);
+    sources[0]->clip = button;
+    sources[0]->Play();
+    Modules::PlayAudioClipFree(button, false);
+    EXPECT_TRUE(sources[1]->isPlaying());
+    EXPECT_EQ(sources[1]->clip, button);
+    EXPECT_EQ(sources[1]->pitch, 1.0f);
+    EXPECT_FALSE(sources[2]->isPlaying());
 
-    audio.busy = {"Source0", "Source1", "Source2"};
-    Modules::PlayAudioClipFree("button", false);
-    EXPECT_EQ(audio.plays.size(), 1u);
+    Modules::PlayAudioClipFree(button, false);
+    auto shout = AudioClip::OfLength("shout", 1.0);
+    Modules::PlayAudioClipFree(shout, false);
+    for (AudioSource* source : sources)
+        EXPECT_NE(source->clip, shout);
 }
 
 TEST_F(SoundHelpersTest, PlaysNothingWithGameSoundsOffOrWithoutAClip) {
     Modules::volumeAction = 0;
-    Modules::PlayAudioClipFree("button", false);
+    Modules::PlayAudioClipFree(button, false);
     Modules::volumeAction = 1;
-    Modules::PlayAudioClipFree("", false);
-    EXPECT_TRUE(audio.plays.empty());
+    Modules::PlayAudioClipFree(nullptr, false);
+    for (AudioSource* source : sources)
+        EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(SoundHelpersTest, BackgroundMusicLoopsOnTheGivenObjectAtTheMusicVolume) {
     GameObject* music = world.CreateObject("Music");
+    auto theme = AudioClip::OfLength("theme", 0.5);
     Modules::volumeBackground = 0;
-    Modules::PlayAudioClipLoop("theme", &music->transform);
-    ASSERT_EQ(audio.plays.size(), 1u);
-    EXPECT_EQ(audio.plays[0].source, "Music");
-    EXPECT_EQ(audio.plays[0].clip, "theme");
-    EXPECT_TRUE(audio.plays[0].loop);
-    EXPECT_EQ(audio.plays[0].pitchOrVolume, 0.0f);
+    Modules::PlayAudioClipLoop(theme, &music->transform);
+    auto* source = music->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->clip, theme);
+    EXPECT_TRUE(source->loop);
+    EXPECT_EQ(source->volume, 0.0f);
+    for (int i = 0; i < 120; ++i)
+        world.Frame(1.0 / 60);
+    EXPECT_TRUE(source->isPlaying());
+
+    Modules::volumeBackground = 1;
+    Modules::PlayAudioClipLoop(theme, &music->transform);
+    EXPECT_EQ(music->GetComponents<AudioSource>().size(), 1u);
+    EXPECT_EQ(source->volume, 1.0f);
 }
 
 }  // namespace

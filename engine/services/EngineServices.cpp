@@ -1,0 +1,29 @@
+#include "engine/services/EngineServices.h"
+
+#include "engine/animation/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UIInput.h"
+#include "engine/web/WebClient.h"
+
+namespace vantrek {
+
+Device& InstallEngineServices(World& world, const std::filesystem::path& dataDir,
+                              std::unique_ptr<AudioBackend> audio) {
+    std::filesystem::create_directories(dataDir);
+    auto device = std::make_unique<Device>(dataDir);
+    Device& installed = *device;
+    world.AddSystem(std::move(device));
+    world.AddSystem(std::make_unique<PreferenceStore>(dataDir));
+    world.AddSystem(std::make_unique<WebClient>());
+    PhysicsWorld::Install(world);
+    AnimationSystem::Install(world);
+    world.AddSystem(std::make_unique<UIInput>());
+    world.AddSystem(std::make_unique<AudioSystem>(std::move(audio)));
+    return installed;
+}
+
+}  // namespace vantrek
