@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "engine/device/LocalDateTime.h"
+#include "engine/ui/Text.h"
 #include "game/session/ListChallengeClass.h"
 #include "game/session/ListMissionsClass.h"
 #include "game/session/StatusGame.h"
@@ -22,8 +23,8 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
 
 // The session's fields, declared once with their initial values: X(type, name, initial). Each group is
 // both declared in Modules and reflected, so content and the simulator reach every field by name.
-// Images, fonts and sound clips are held by name until their engine types exist; labels are held as
-// the object that carries them.
+// Images and fonts are held by name (the UI's sprites and the renderer's fonts are named), sound clips
+// as the audio library's clips, labels as their Text.
 
 // Wallet and stock (the saved ones are overwritten by the loader), the session state, the run counters.
 #define VANTREK_MODULES_WALLET(X)                      \
@@ -233,10 +234,10 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(Ref<GameObject>, itemMagnet, {})             \
     X(Ref<GameObject>, itemRocket, {})             \
     X(Ref<GameObject>, itemCable, {})              \
-    X(Ref<GameObject>, textCoinPlay, {})           \
-    X(Ref<GameObject>, textScorePlay, {})          \
-    X(Ref<GameObject>, textXPointPlay, {})         \
-    X(Ref<GameObject>, textHighScore, {})          \
+    X(Ref<Text>, textCoinPlay, {})                 \
+    X(Ref<Text>, textScorePlay, {})                \
+    X(Ref<Text>, textXPointPlay, {})               \
+    X(Ref<Text>, textHighScore, {})                \
     X(Ref<GameObject>, panelShowEatItemsLeft, {})  \
     X(Ref<GameObject>, panelShowEatItemsRight, {}) \
     X(Ref<GameObject>, panelEffectAddPoint, {})    \
@@ -274,7 +275,7 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(std::string, iconHeadStart, "")              \
     X(std::string, iconScoreBooster, "")           \
     X(std::string, iconAvatarNull, "")             \
-    X(Ref<GameObject>, textDebug, {})
+    X(Ref<Text>, textDebug, {})
 
 #define VANTREK_MODULES_FIELDS(X)         \
     VANTREK_MODULES_WALLET(X)             \
