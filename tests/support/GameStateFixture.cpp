@@ -24,8 +24,7 @@ GameStateFixture::GameStateFixture() {
     SetClock(2026, 12, 23, 10, 0, 0);
 }
 
-GameStateFixture::~GameStateFixture() {
-}
+GameStateFixture::~GameStateFixture() {}
 
 void GameStateFixture::SetClock(int year, int month, int day, int hour, int minute, int second) {
     device->clock().Set(LocalDateTime{year, month, day, hour, minute, second});
