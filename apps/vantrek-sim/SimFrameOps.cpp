@@ -25,11 +25,14 @@ Json Boot(SimSession& s, const Json&) {
     std::string main = s.content().mainScene();
     if (first.empty() || main.empty()) throw ContentError("project.json names no firstScene and mainScene");
     s.world().LoadSceneNow(first);
-    double start = s.world().clock().time;
+    // Counted in real time: a loading screen that stops the game clock must not hold the boot for ever.
+    double start = s.world().clock().unscaledTime;
     s.RunFrames(1);
     // Wait for the main scene, then give it one frame of its own.
     while (s.world().sceneName() != main) {
-        if (s.world().clock().time - start > kBootLimitSeconds)
+        if (s.quitRequested())
+            throw ContentError("the game quit before the main scene '" + main + "' was loaded");
+        if (s.world().clock().unscaledTime - start > kBootLimitSeconds)
             throw ContentError("timeout: the main scene '" + main + "' was not loaded within 30 s");
         s.RunFrames(1);
     }
@@ -57,7 +60,7 @@ Json Until(SimSession& s, const Json& c) {
     double timeout = NumberOr(c, "timeout", 10);
     double waited = 0;
     while (GetFieldPath(s.world(), path) != expected) {
-        if (waited >= timeout) throw ContentError("timeout");
+        if (waited >= timeout || s.quitRequested()) throw ContentError("timeout");
         s.RunFrames(1);
         waited += s.options().frameDt;
     }

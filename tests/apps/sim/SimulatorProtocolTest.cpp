@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/SimProcess.h"
+#include "tests/support/TempContent.h"
 
 namespace vantrek {
 namespace {
@@ -94,6 +97,21 @@ TEST(SimulatorProtocol, InputOperationsRunTheirFramesAndBootReachesTheMainScene)
     EXPECT_EQ(frames[5] - frames[4], 7);
     EXPECT_EQ(frames[6] - frames[5], 1);
     EXPECT_EQ(frames[7] - frames[6], 25);
+}
+
+TEST(SimulatorProtocol, BootGivesUpWhenTheFirstSceneNeverHandsOver) {
+    test::TempContent content({{"project.json", R"({"firstScene": "Start", "mainScene": "Main"})"},
+                               {"scenes/Start.json", R"({"objects": [{"name": "Stuck"}]})"},
+                               {"scenes/Main.json", R"({"objects": []})"}});
+    std::filesystem::copy_file(std::filesystem::path(VANTREK_CONTENT_DIR) / "settings.json",
+                               content.root() / "settings.json");
+    auto run = RunSimulator({R"({"op":"boot"})", R"({"op":"active","path":"/Stuck"})"},
+                            {"--content", content.root().string(), "--frame-dt", "0.1"});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    ASSERT_EQ(run.answers.size(), 2u);
+    EXPECT_FALSE(run.answers[0]["ok"].get<bool>());
+    EXPECT_NE(run.answers[0]["error"].get<std::string>().find("timeout"), std::string::npos);
+    EXPECT_EQ(run.answers[1]["value"], true);
 }
 
 TEST(SimulatorProtocol, BadCommandLineIsRefused) {
