@@ -25,6 +25,10 @@ class Routine {
         RoutineWait wait;
         std::coroutine_handle<promise_type> child;
 
+        // A routine stopped while it awaits another takes that one with it.
+        ~promise_type() {
+            if (child) child.destroy();
+        }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

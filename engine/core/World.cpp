@@ -232,14 +232,16 @@ void World::DestroyNow(Object& object) {
 }
 
 void World::DestroyObjectTree(GameObject& object) {
-    for (auto& child : object.children_)
-        DestroyObjectTree(*child);
-    for (auto& c : object.components_) {
-        scheduler_.Cancel(*c);
-        StopRoutines(*c);
-        if (c->awoken_) {
-            c->awoken_ = false;
-            c->OnDestroy();
+    // By index: an OnDestroy may add children or components to the tree that is going.
+    for (size_t i = 0; i < object.children_.size(); ++i)
+        DestroyObjectTree(*object.children_[i]);
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        scheduler_.Cancel(c);
+        StopRoutines(c);
+        if (c.awoken_) {
+            c.awoken_ = false;
+            c.OnDestroy();
         }
     }
 }
@@ -280,12 +282,10 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
         h.destroy();
         return 0;
     }
+    // Listed before its first step, so that a stop or deactivation during that step finds it.
     RoutineId id = nextRoutineId_++;
-    if (Routine::Step(h)) {
-        h.destroy();
-        return id;
-    }
     routines_.push_back({Ref<Component>(&owner), h, id});
+    if (Routine::Step(h)) StopRoutine(owner, id);
     return id;
 }
 

@@ -8,6 +8,17 @@ namespace {
 
 using test::Probe;
 
+// Leaves debris beside itself when it goes, as breakable props do.
+class Debris : public Component {
+    VANTREK_COMPONENT(Debris)
+    static void Reflect(ClassBuilder<Debris>&) {}
+    void OnDestroy() override {
+        world().CreateObject("Debris", gameObject().parent());
+        gameObject().AddComponent<Probe>()->label = "late";
+    }
+};
+VANTREK_REGISTER_COMPONENT(Debris);
+
 class Lifecycle : public ::testing::Test {
   protected:
     void SetUp() override { Probe::journal().clear(); }
@@ -76,6 +87,15 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesGoEmpty) {
     EXPECT_EQ(probeHandle.Get(), nullptr);
     EXPECT_EQ(journal().back(), "p.OnDestroy");
     EXPECT_EQ(world.Find("/G"), nullptr);
+}
+
+TEST_F(Lifecycle, OnDestroyMayAddObjectsAndComponentsToTheTreeBeingDestroyed) {
+    GameObject* parent = world.CreateObject("Parent");
+    for (const char* name : {"A", "B"})
+        world.CreateObject(name, parent)->AddComponent<Debris>();
+    world.Destroy(parent);
+    world.Frame(1.0 / 60);
+    EXPECT_TRUE(world.roots().empty());
 }
 
 TEST_F(Lifecycle, DelayedDestroyCountsGameSeconds) {

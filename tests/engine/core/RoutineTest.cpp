@@ -40,6 +40,23 @@ class Walker : public Component {
         co_await Inner();
         steps.push_back("outer");
     }
+    Routine Holding(bool& freed) {
+        FrameSentinel sentinel{freed};
+        co_await WaitForSeconds(100);
+    }
+    Routine AwaitingHolding(bool& freed) { co_await Holding(freed); }
+    Routine HidesItsObjectAtOnce() {
+        gameObject().SetActive(false);
+        co_await NextFrame();
+        steps.push_back("went on while hidden");
+    }
+
+  private:
+    // Sets its flag when the routine frame that holds it is freed.
+    struct FrameSentinel {
+        bool& freed;
+        ~FrameSentinel() { freed = true; }
+    };
 };
 VANTREK_REGISTER_COMPONENT(Walker);
 
@@ -100,6 +117,22 @@ TEST_F(Routines, StopWhenTheObjectGoesInactiveOrByRequest) {
     walker->gate = true;
     RunFrames(60);
     EXPECT_EQ(walker->steps, (std::vector<std::string>{"begin"}));
+    EXPECT_EQ(world.routineCount(), 0u);
+}
+
+TEST_F(Routines, StoppingARoutineFreesTheRoutineItAwaits) {
+    bool freed = false;
+    walker->StartRoutine(walker->AwaitingHolding(freed));
+    walker->StopAllRoutines();
+    RunFrames(1);
+    EXPECT_TRUE(freed);
+}
+
+TEST_F(Routines, StopWhenTheirFirstStepMakesTheObjectInactive) {
+    walker->StartRoutine(walker->HidesItsObjectAtOnce());
+    object->SetActive(true);
+    RunFrames(3);
+    EXPECT_TRUE(walker->steps.empty());
     EXPECT_EQ(world.routineCount(), 0u);
 }
 
