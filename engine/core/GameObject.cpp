@@ -43,8 +43,13 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         else
             world_.DeactivateComponent(c);
     }
-    for (size_t i = 0; i < children_.size(); ++i)
-        children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
+    // Over a copy: a child's hook may move it, or a sibling, out from under us.
+    std::vector<Ref<GameObject>> walk;
+    walk.reserve(children_.size());
+    for (const auto& c : children_)
+        walk.emplace_back(c.get());
+    for (const Ref<GameObject>& child : walk)
+        if (child && child->parent_ == this) child->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {

@@ -19,6 +19,14 @@ class Debris : public Component {
 };
 VANTREK_REGISTER_COMPONENT(Debris);
 
+// Slips out of its parent as it goes, as a trail that should fade out on its own.
+class Escapes : public Component {
+    VANTREK_COMPONENT(Escapes)
+    static void Reflect(ClassBuilder<Escapes>&) {}
+    void OnDestroy() override { gameObject().SetParent(nullptr); }
+};
+VANTREK_REGISTER_COMPONENT(Escapes);
+
 class Lifecycle : public ::testing::Test {
   protected:
     void SetUp() override { Probe::journal().clear(); }
@@ -96,6 +104,15 @@ TEST_F(Lifecycle, OnDestroyMayAddObjectsAndComponentsToTheTreeBeingDestroyed) {
     world.Destroy(parent);
     world.Frame(1.0 / 60);
     EXPECT_TRUE(world.roots().empty());
+}
+
+TEST_F(Lifecycle, AChildLeavingInItsOnDestroyDoesNotSkipItsSibling) {
+    GameObject* parent = world.CreateObject("Parent");
+    world.CreateObject("Trail", parent)->AddComponent<Escapes>();
+    AddProbe(world.CreateObject("Sibling", parent), "sibling");
+    world.Destroy(parent);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(journal().back(), "sibling.OnDestroy");
 }
 
 TEST_F(Lifecycle, DelayedDestroyCountsGameSeconds) {

@@ -81,6 +81,25 @@ TEST(Reparenting, KeepsWorldValuesOrLocalValuesAsAsked) {
     EXPECT_EQ(target->children(), (std::vector<GameObject*>{kept, local}));
 }
 
+// Goes its own way as soon as it is switched on, as a launched effect leaves its launcher.
+class LeavesOnEnable : public Component {
+    VANTREK_COMPONENT(LeavesOnEnable)
+    static void Reflect(ClassBuilder<LeavesOnEnable>&) {}
+    void OnEnable() override { gameObject().SetParent(nullptr); }
+};
+VANTREK_REGISTER_COMPONENT(LeavesOnEnable);
+
+TEST(Reparenting, AChildLeavingDuringItsParentsActivationDoesNotSkipItsSibling) {
+    World world;
+    GameObject* launcher = world.CreateObject("Launcher");
+    launcher->SetActive(false);
+    world.CreateObject("Effect", launcher)->AddComponent<LeavesOnEnable>();
+    GameObject* sibling = world.CreateObject("Sibling", launcher);
+    launcher->SetActive(true);
+    EXPECT_TRUE(sibling->activeInHierarchy());
+    EXPECT_EQ(launcher->childCount(), 1u);
+}
+
 TEST(Reparenting, UnderAnInactiveParentDeactivates) {
     World world;
     GameObject* hidden = world.CreateObject("Hidden");
