@@ -232,14 +232,13 @@ void World::DestroyNow(Object& object) {
 }
 
 void World::DestroyObjectTree(GameObject& object) {
-    // An OnDestroy may add children or components to the tree that is going, or move a child
-    // out of it: children are walked over a copy, components by index.
-    std::vector<Ref<GameObject>> children;
-    children.reserve(object.children_.size());
-    for (const auto& child : object.children_)
-        children.emplace_back(child.get());
-    for (const Ref<GameObject>& child : children)
-        if (child && child->parent_ == &object) DestroyObjectTree(*child);
+    // By index: an OnDestroy may add children or components to the tree that is going, or move a
+    // child out of it, and then the next one has taken its place.
+    for (size_t i = 0; i < object.children_.size();) {
+        GameObject* child = object.children_[i].get();
+        DestroyObjectTree(*child);
+        if (i < object.children_.size() && object.children_[i].get() == child) ++i;
+    }
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
         scheduler_.Cancel(c);
