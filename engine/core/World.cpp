@@ -228,6 +228,7 @@ void World::DestroyNow(Object& object) {
         g.UpdateActiveInHierarchy(false);
     }
     DestroyObjectTree(g);
+    FreeStoppedRoutines();
     std::unique_ptr<GameObject> owned = g.DetachFromParent();
 }
 
@@ -259,6 +260,7 @@ void World::DestroyComponentNow(Component& c) {
     scheduler_.Cancel(c);
     StopRoutines(c);
     if (c.awoken_) c.OnDestroy();
+    FreeStoppedRoutines();
     auto& list = owner.components_;
     std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
@@ -271,6 +273,12 @@ void World::CompactLists() {
     std::erase_if(fixedUpdateList_, dead);
     std::erase_if(lateUpdateList_, dead);
     std::erase_if(pendingStart_, dead);
+    FreeStoppedRoutines();
+}
+
+void World::FreeStoppedRoutines() {
+    // Never while a routine runs; and before a destroyed component goes, because a routine's
+    // locals may still touch it as they are let go.
     std::erase_if(routines_, [](RunningRoutine& r) {
         if (r.owner) return false;
         r.handle.destroy();

@@ -136,6 +136,7 @@ class World {
     void DestroyComponentNow(Component& c);
     void ReplaceScene(const std::string& name);
     void CompactLists();
+    void FreeStoppedRoutines();
 
     static World*& CurrentSlot();
     World* previous_ = nullptr;

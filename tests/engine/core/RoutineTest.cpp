@@ -45,6 +45,10 @@ class Walker : public Component {
         co_await WaitForSeconds(100);
     }
     Routine AwaitingHolding(bool& freed) { co_await Holding(freed); }
+    Routine Marked() {
+        StepOnExit mark{*this};
+        co_await WaitForSeconds(100);
+    }
     Routine HidesItsObjectAtOnce() {
         gameObject().SetActive(false);
         co_await NextFrame();
@@ -56,6 +60,11 @@ class Walker : public Component {
     struct FrameSentinel {
         bool& freed;
         ~FrameSentinel() { freed = true; }
+    };
+    // Notes on its walker when the routine's frame lets go of it, as a guard that restores state does.
+    struct StepOnExit {
+        Walker& walker;
+        ~StepOnExit() { walker.steps.push_back("exit"); }
     };
 };
 VANTREK_REGISTER_COMPONENT(Walker);
@@ -133,6 +142,15 @@ TEST_F(Routines, StopWhenTheirFirstStepMakesTheObjectInactive) {
     object->SetActive(true);
     RunFrames(3);
     EXPECT_TRUE(walker->steps.empty());
+    EXPECT_EQ(world.routineCount(), 0u);
+}
+
+TEST_F(Routines, LetGoOfTheirLocalsWhileTheirComponentIsStillThere) {
+    walker->StartRoutine(walker->Marked());
+    Ref<Walker> handle(walker);
+    world.Destroy(object);
+    RunFrames(1);
+    EXPECT_FALSE(handle);
     EXPECT_EQ(world.routineCount(), 0u);
 }
 
