@@ -357,11 +357,12 @@ void World::ReplaceScene(const std::string& name) {
     // Parse first: a scene that fails to load leaves the current one as it is.
     Json scene = content_->SceneJson(name);
     load->progress = 0.5f;
-    std::vector<GameObject*> leaving;
+    // Handles: a leaving object's OnDisable may take another one under itself, and with it away.
+    std::vector<Ref<GameObject>> leaving;
     for (auto& r : roots_)
-        if (!r->dontDestroyOnLoad) leaving.push_back(r.get());
-    for (GameObject* g : leaving)
-        DestroyNow(*g);
+        if (!r->dontDestroyOnLoad) leaving.emplace_back(r.get());
+    for (const Ref<GameObject>& g : leaving)
+        if (g) DestroyNow(*g);
     sceneName_ = name;
     content_->BuildScene(*this, name, scene);
     load->progress = 1;

@@ -23,6 +23,17 @@ struct Moody : Component {
 };
 VANTREK_REGISTER_COMPONENT(Moody);
 
+// Takes its item back under itself when switched off, as an object pool does.
+struct Gatherer : Component {
+    VANTREK_COMPONENT(Gatherer)
+    static void Reflect(ClassBuilder<Gatherer>& t) { t.Field("item", &Gatherer::item); }
+    Ref<GameObject> item;
+    void OnDisable() override {
+        if (item) item->SetParent(&gameObject());
+    }
+};
+VANTREK_REGISTER_COMPONENT(Gatherer);
+
 const char* kTemplate = R"({
   "components": [{"type": "Probe", "label": "coin", "other": "Mesh"}],
   "children": [{"name": "Mesh", "layer": "ZRP-Barrier"}]
@@ -115,6 +126,21 @@ TEST(SceneChanges, ReplaceTheSceneButKeepSurvivors) {
     EXPECT_NE(world.Find("/Keep"), nullptr);
     EXPECT_NE(world.Find("/New"), nullptr);
     EXPECT_THROW(world.LoadSceneNow("../etc"), ContentError);
+}
+
+TEST(SceneChanges, ALeavingObjectMayGatherAnotherAsItGoes) {
+    TempContent content(
+        {{"scenes/One.json",
+          Scene(
+              R"({"name": "Pool", "components": [{"type": "Gatherer", "item": "/Item"}]}, {"name": "Item"})")},
+         {"scenes/Two.json", Scene(R"({"name": "New"})")}});
+    ContentLibrary library(content.root());
+    World world;
+    world.SetContent(&library);
+    world.LoadSceneNow("One");
+    world.LoadSceneNow("Two");
+    ASSERT_EQ(world.roots().size(), 1u);
+    EXPECT_EQ(world.roots().front()->name, "New");
 }
 
 TEST(FieldPaths, ReadAndWritePartsOfValues) {
