@@ -41,8 +41,7 @@ World::~World() {
 void World::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    for (auto& s : systems_)
-        s->OnShutdown();
+    ForEachSystem([](EngineSystem& s) { s.OnShutdown(); });
 }
 
 void World::Frame(double realDeltaTime) {
@@ -56,8 +55,7 @@ void World::Frame(double realDeltaTime) {
     ++clock_.frameCount;
 
     Input::Sample();
-    for (auto& s : systems_)
-        s->OnFrameBegin();
+    ForEachSystem([](EngineSystem& s) { s.OnFrameBegin(); });
 
     // Fixed steps catch up with game time; a small tolerance keeps 1/60 s frames from drifting.
     while (clock_.fixedTime + Clock::kFixedDeltaTime <= clock_.time + 1e-9)
@@ -68,12 +66,12 @@ void World::Frame(double realDeltaTime) {
     scheduler_.RunDue(clock_.time);
     RunRoutines(false);
     RunHook(lateUpdateList_, &Component::LateUpdate);
-    for (auto& s : systems_)
-        s->OnAnimate(static_cast<float>(clock_.deltaTime), static_cast<float>(realDeltaTime));
+    ForEachSystem([&](EngineSystem& s) {
+        s.OnAnimate(static_cast<float>(clock_.deltaTime), static_cast<float>(realDeltaTime));
+    });
     RunDestroys();
     if (pendingScene_) ReplaceScene(pendingScene_->scene);
-    for (auto& s : systems_)
-        s->OnFrameEnd();
+    ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
     CompactLists();
 
     CurrentSlot() = outer;
@@ -83,8 +81,7 @@ void World::RunFixedStep() {
     clock_.fixedTime += Clock::kFixedDeltaTime;
     clock_.inFixedStep = true;
     RunHook(fixedUpdateList_, &Component::FixedUpdate);
-    for (auto& s : systems_)
-        s->OnFixedStep(static_cast<float>(Clock::kFixedDeltaTime));
+    ForEachSystem([](EngineSystem& s) { s.OnFixedStep(static_cast<float>(Clock::kFixedDeltaTime)); });
     ++fixedSteps_;
     RunRoutines(true);
     clock_.inFixedStep = false;
@@ -372,6 +369,13 @@ void World::ReplaceScene(const std::string& name) {
 
 void World::AddSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
+}
+
+void World::ForEachSystem(const std::function<void(EngineSystem&)>& call) {
+    // By index: game code a system calls may install another system (physics comes with the first
+    // collider), which joins in at once.
+    for (size_t i = 0; i < systems_.size(); ++i)
+        call(*systems_[i]);
 }
 
 }  // namespace vantrek

@@ -135,6 +135,7 @@ class World {
     void DestroyObjectTree(GameObject& object);
     void DestroyComponentNow(Component& c);
     void ReplaceScene(const std::string& name);
+    void ForEachSystem(const std::function<void(EngineSystem&)>& call);
     void CompactLists();
     void FreeStoppedRoutines();
 

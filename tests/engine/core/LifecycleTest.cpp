@@ -27,6 +27,28 @@ class Escapes : public Component {
 };
 VANTREK_REGISTER_COMPONENT(Escapes);
 
+// A system that only comes when something first needs it, as physics comes with the first collider.
+class LateSystem : public EngineSystem {};
+
+class NeedsLateSystem : public Component {
+    VANTREK_COMPONENT(NeedsLateSystem)
+    static void Reflect(ClassBuilder<NeedsLateSystem>&) {}
+    void Awake() override {
+        if (!world().GetSystem<LateSystem>()) world().AddSystem(std::make_unique<LateSystem>());
+    }
+};
+VANTREK_REGISTER_COMPONENT(NeedsLateSystem);
+
+// Creates an object at the start of a frame, as a button click routed by the UI does.
+class SpawnsOnFrameBegin : public EngineSystem {
+  public:
+    explicit SpawnsOnFrameBegin(World& world) : world_(world) {}
+    void OnFrameBegin() override { world_.CreateObject("Spawned")->AddComponent<NeedsLateSystem>(); }
+
+  private:
+    World& world_;
+};
+
 class Lifecycle : public ::testing::Test {
   protected:
     void SetUp() override { Probe::journal().clear(); }
@@ -113,6 +135,13 @@ TEST_F(Lifecycle, AChildLeavingInItsOnDestroyDoesNotSkipItsSibling) {
     world.Destroy(parent);
     world.Frame(1.0 / 60);
     EXPECT_EQ(journal().back(), "sibling.OnDestroy");
+}
+
+TEST_F(Lifecycle, ASystemMayComeWhileTheFrameCallsTheOthers) {
+    world.AddSystem(std::make_unique<SpawnsOnFrameBegin>(world));
+    world.AddSystem(std::make_unique<EngineSystem>());
+    world.Frame(1.0 / 60);
+    EXPECT_NE(world.GetSystem<LateSystem>(), nullptr);
 }
 
 TEST_F(Lifecycle, DelayedDestroyCountsGameSeconds) {
