@@ -275,12 +275,16 @@ void World::CompactLists() {
 
 void World::FreeStoppedRoutines() {
     // Never while a routine runs; and before a destroyed component goes, because a routine's
-    // locals may still touch it as they are let go.
-    std::erase_if(routines_, [](RunningRoutine& r) {
+    // locals may still touch it as they are let go. They are let go once out of the list, which
+    // their destructors might otherwise change under us.
+    std::vector<Routine::Handle> stopped;
+    std::erase_if(routines_, [&stopped](const RunningRoutine& r) {
         if (r.owner) return false;
-        r.handle.destroy();
+        stopped.push_back(r.handle);
         return true;
     });
+    for (Routine::Handle h : stopped)
+        h.destroy();
 }
 
 RoutineId World::StartRoutine(Component& owner, Routine routine) {
