@@ -1,5 +1,6 @@
 // Scenes and time: load, boot, frames, run, until, seed, quit.
 #include <cmath>
+#include <limits>
 
 #include "SimCommand.h"
 #include "SimOps.h"
@@ -41,9 +42,7 @@ Json Boot(SimSession& s, const Json&) {
 }
 
 Json Frames(SimSession& s, const Json& c) {
-    double n = RequireNumber(c, "n");
-    if (n < 0 || n != std::floor(n)) throw ContentError("\"n\" must be a whole number of frames");
-    s.RunFrames(static_cast<int64_t>(n));
+    s.RunFrames(RequireWhole(c, "n", 0, std::numeric_limits<int32_t>::max()));
     return s.FrameAnswer();
 }
 
@@ -68,7 +67,8 @@ Json Until(SimSession& s, const Json& c) {
 }
 
 Json Seed(SimSession&, const Json& c) {
-    Random::InitState(static_cast<uint32_t>(RequireNumber(c, "value")));
+    Random::InitState(
+        static_cast<uint32_t>(RequireWhole(c, "value", 0, std::numeric_limits<uint32_t>::max())));
     return Json::object();
 }
 

@@ -1,4 +1,6 @@
 // The player's hands: press, move, release, swipe, tap, double tap, keys.
+#include <limits>
+
 #include "SimCommand.h"
 #include "SimOps.h"
 #include "SimSession.h"
@@ -86,7 +88,8 @@ Json DoubleTap(SimSession& s, const Json&) {
 }
 
 Json Key(SimSession& s, const Json& c) {
-    Input::FeedKey(static_cast<int>(RequireNumber(c, "code")));
+    Input::FeedKey(static_cast<int>(
+        RequireWhole(c, "code", std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
     s.RunFrames(1);
     return s.FrameAnswer();
 }

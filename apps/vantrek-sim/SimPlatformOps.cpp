@@ -1,5 +1,7 @@
 // The preference store and the device clock as tests and bots see them: prefs, prefs-set, prefs-delete,
 // clock.
+#include <limits>
+
 #include "SimCommand.h"
 #include "SimOps.h"
 #include "SimSession.h"
@@ -30,7 +32,8 @@ Json PrefsSetOp(SimSession& s, const Json& c) {
     std::string type = c.contains("type") ? RequireString(c, "type") : (value.is_string() ? "string" : "int");
     if (type == "string" && value.is_string()) {
         Store(s).SetString(key, value.get<std::string>());
-    } else if (type == "int" && value.is_number_integer()) {
+    } else if (type == "int" && value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
+               value <= std::numeric_limits<int>::max()) {
         Store(s).SetInt(key, value.get<int>());
     } else {
         throw ContentError(

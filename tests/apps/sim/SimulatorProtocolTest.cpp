@@ -59,6 +59,10 @@ TEST(SimulatorProtocol, BadCommandsAnswerWithTheirReason) {
         {R"({"op":"load","scene":"Nowhere"})", "no scene named 'Nowhere'"},
         {R"({"op":"get","path":"/Nobody#X.y"})", "no object at '/Nobody'"},
         {R"({"op":"frames"})", "missing field \"n\""},
+        {R"({"op":"frames","n":1e300})", "\"n\" must be a whole number from 0 to 2147483647"},
+        {R"({"op":"seed","value":-1})", "\"value\" must be a whole number from 0 to 4294967295"},
+        {R"({"op":"key","code":1e12})", "\"code\" must be a whole number"},
+        {R"({"op":"prefs-set","key":"k","value":3000000000})", "prefs-set needs a text value"},
         {R"({"op":"swipe","dir":"sideways"})", "\"dir\" must be left, right, up or down"},
         {R"({"op":"until","path":"/Counter#DemoCounter.ticks","equals":-1,"timeout":0.1})", "timeout"},
     };
