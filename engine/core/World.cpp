@@ -17,9 +17,14 @@ World* World::Current() {
     return CurrentSlot();
 }
 
+std::vector<World*>& World::LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+
 World::World() : templateRoot_(std::make_unique<GameObject>(*this, "templates")) {
     templateRoot_->SetActive(false);
-    previous_ = CurrentSlot();
+    LiveWorlds().push_back(this);
     CurrentSlot() = this;
 }
 
@@ -35,7 +40,9 @@ World::~World() {
     roots_.clear();
     templateRoot_.reset();
     systems_.clear();
-    if (CurrentSlot() == this) CurrentSlot() = previous_;
+    // Worlds may go in any order; the current one falls back to the newest that is still alive.
+    std::erase(LiveWorlds(), this);
+    if (CurrentSlot() == this) CurrentSlot() = LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
 void World::Shutdown() {

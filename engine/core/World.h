@@ -140,7 +140,7 @@ class World {
     void FreeStoppedRoutines();
 
     static World*& CurrentSlot();
-    World* previous_ = nullptr;
+    static std::vector<World*>& LiveWorlds();
 
     Clock clock_;
     int64_t fixedSteps_ = 0;

@@ -144,6 +144,15 @@ TEST_F(Lifecycle, ASystemMayComeWhileTheFrameCallsTheOthers) {
     EXPECT_NE(world.GetSystem<LateSystem>(), nullptr);
 }
 
+TEST(CurrentWorld, IsNeverOneThatIsGone) {
+    auto first = std::make_unique<World>();
+    auto second = std::make_unique<World>();
+    const World* gone = first.get();
+    first.reset();
+    second.reset();
+    EXPECT_NE(World::Current(), gone);
+}
+
 TEST_F(Lifecycle, DelayedDestroyCountsGameSeconds) {
     GameObject* g = world.CreateObject("G");
     Ref<GameObject> handle(g);
