@@ -50,6 +50,7 @@ std::vector<Step> ParseSteps(const std::string& text, const std::string& whole) 
             std::string digits = text.substr(i + 1, close - i - 1);
             if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
                 throw ContentError("bad index in '" + whole + "'");
+            if (digits.size() > 9) throw ContentError("index out of range in '" + whole + "'");
             steps.push_back({true, "", std::stoul(digits)});
             i = close + 1;
         } else {

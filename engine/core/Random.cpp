@@ -15,7 +15,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     // Widen before the modulo so that the bias stays below one part in four billion.
-    uint64_t draw = (static_cast<uint64_t>(Engine()()) << 32) | Engine()();
+    // Two statements: the order of the draws must not be left to the compiler.
+    uint64_t high = Engine()();
+    uint64_t draw = (high << 32) | Engine()();
     return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -70,9 +72,11 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     static void Set(T& v, const Json& j, const RefResolver&) {
         if (!j.is_number()) throw ContentError("expected a number, got " + j.dump());
         if constexpr (std::is_integral_v<T>) {
+            // Checked in double before converting: a value out of the type's range may not be cast at all.
             double d = j.get<double>();
-            if (d != static_cast<double>(static_cast<T>(d)))
-                throw ContentError("expected an integer, got " + j.dump());
+            if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
+                d >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
+                throw ContentError("expected an integer in range, got " + j.dump());
         }
         v = j.get<T>();
     }

@@ -39,11 +39,13 @@ bool Scheduler::IsScheduled(const Component& target, const std::string& method) 
 }
 
 void Scheduler::RunDue(double now) {
-    for (int round = 0; round < kMaxCatchUp; ++round) {
+    for (Call& c : calls_)
+        c.runsThisFrame = 0;
+    while (true) {
         // Pick the earliest due call each time: a call may add, cancel or reschedule others.
         auto next = calls_.end();
         for (auto it = calls_.begin(); it != calls_.end(); ++it) {
-            if (it->cancelled || !it->target || it->due > now) continue;
+            if (it->cancelled || !it->target || it->due > now || it->runsThisFrame >= kMaxCatchUp) continue;
             if (next == calls_.end() || it->due < next->due ||
                 (it->due == next->due && it->sequence < next->sequence))
                 next = it;
@@ -52,6 +54,7 @@ void Scheduler::RunDue(double now) {
         Component* target = next->target.Get();
         const MethodInfo* method = next->method;
         Json argument = next->argument;
+        ++next->runsThisFrame;
         if (next->interval > 0) {
             next->due += next->interval;
         } else {

@@ -36,6 +36,7 @@ class Scheduler {
         Json argument;
         uint64_t sequence;
         bool cancelled = false;
+        int runsThisFrame = 0;
     };
     std::vector<Call> calls_;
     uint64_t nextSequence_ = 0;

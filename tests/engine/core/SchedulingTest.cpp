@@ -41,6 +41,16 @@ TEST_F(Scheduling, RepeatingCallKeepsItsIntervalAndGoesOnWhileInactive) {
     EXPECT_EQ(probe->count, 6);
 }
 
+TEST_F(Scheduling, EveryRepeatingCallCatchesUpOnItsOwn) {
+    // Two calls far behind after a long frame: each runs once per interval it missed.
+    auto* other = object->AddComponent<Probe>();
+    probe->InvokeRepeating("Count", 0, 0.0005);
+    other->InvokeRepeating("Count", 0, 0.0005);
+    world.Frame(0.30025);  // due at 0, 0.0005, ..., 0.3: more than a thousand calls in all
+    EXPECT_EQ(probe->count, 601);
+    EXPECT_EQ(other->count, 601);
+}
+
 TEST_F(Scheduling, StopsWhileTheClockIsStopped) {
     probe->InvokeRepeating("Count", 0.1, 0.1);
     world.clock().timeScale = 0;
