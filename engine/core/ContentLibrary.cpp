@@ -206,7 +206,8 @@ Json ContentLibrary::SceneJson(const std::string& name) const {
     return ReadJsonFile(file);
 }
 
-void ContentLibrary::BuildScene(World& world, const std::string& name, const Json& scene) {
+std::vector<std::unique_ptr<GameObject>> ContentLibrary::BuildScene(World& world, const std::string& name,
+                                                                    const Json& scene) {
     std::string file = "scenes/" + name + ".json";
     if (!scene.contains("objects") || !scene["objects"].is_array())
         throw ContentError(file + ": a scene needs an \"objects\" list");
@@ -217,8 +218,7 @@ void ContentLibrary::BuildScene(World& world, const std::string& name, const Jso
         builder.AddRoot(built.back().get());
     }
     builder.ApplyFields();
-    for (auto& object : built)
-        world.Attach(std::move(object), nullptr);
+    return built;
 }
 
 GameObject* ContentLibrary::Template(World& world, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,8 +33,10 @@ class ContentLibrary {
     std::string mainScene() const { return project_.value("mainScene", ""); }
 
     Json SceneJson(const std::string& name) const;
-    // Builds the scene's objects into the world, activating them once every field is set.
-    void BuildScene(World& world, const std::string& name, const Json& scene);
+    // Builds the scene's objects with every field set, outside the scene and not yet active; the world
+    // attaches them once the old scene has gone.
+    std::vector<std::unique_ptr<GameObject>> BuildScene(World& world, const std::string& name,
+                                                        const Json& scene);
     // The template's object, loaded into the world's template root on first use.
     GameObject* Template(World& world, const std::string& name);
     bool HasTemplate(const std::string& name) const { return templateFiles_.contains(name); }

@@ -69,15 +69,15 @@ void World::Frame(double realDeltaTime) {
         RunFixedStep();
 
     RunStarts();
-    RunHook(updateList_, &Component::Update);
+    RunHook(updateList_, &Component::Update, "Update");
     scheduler_.RunDue(clock_.time);
     RunRoutines(false);
-    RunHook(lateUpdateList_, &Component::LateUpdate);
+    RunHook(lateUpdateList_, &Component::LateUpdate, "LateUpdate");
     ForEachSystem([&](EngineSystem& s) {
         s.OnAnimate(static_cast<float>(clock_.deltaTime), static_cast<float>(realDeltaTime));
     });
     RunDestroys();
-    if (pendingScene_) ReplaceScene(pendingScene_->scene);
+    if (pendingScene_) ReplacePendingScene();
     ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
     CompactLists();
 
@@ -87,7 +87,7 @@ void World::Frame(double realDeltaTime) {
 void World::RunFixedStep() {
     clock_.fixedTime += Clock::kFixedDeltaTime;
     clock_.inFixedStep = true;
-    RunHook(fixedUpdateList_, &Component::FixedUpdate);
+    RunHook(fixedUpdateList_, &Component::FixedUpdate, "FixedUpdate");
     ForEachSystem([](EngineSystem& s) { s.OnFixedStep(static_cast<float>(Clock::kFixedDeltaTime)); });
     ++fixedSteps_;
     RunRoutines(true);
@@ -101,16 +101,25 @@ void World::RunStarts() {
         Component* c = pendingStart_[i].Get();
         if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        c->Start();
+        CallHook(*c, &Component::Start, "Start");
     }
     std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r || r->started_; });
 }
 
-void World::RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)()) {
+void World::RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), const char* hookName) {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i].Get();
-        if (c && c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+        if (c && c->started_ && c->isActiveAndEnabled()) CallHook(*c, hook, hookName);
+    }
+}
+
+void World::CallHook(Component& c, void (Component::*hook)(), const char* hookName) {
+    // A failing component is reported and the frame goes on with the others, as a player would want.
+    try {
+        (c.*hook)();
+    } catch (const std::exception& e) {
+        Log::Error(c.classInfo().name, " on ", c.gameObject().Path(), ": ", hookName, " failed: ", e.what());
     }
 }
 
@@ -125,11 +134,11 @@ void World::RegisterComponent(Component& c) {
 void World::ActivateComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
+        CallHook(c, &Component::Awake, "Awake");
     }
     if (!c.enabled_ || c.enableNotified_ || !c.gameObject().activeInHierarchy() || c.destroyPending()) return;
     c.enableNotified_ = true;
-    c.OnEnable();
+    CallHook(c, &Component::OnEnable, "OnEnable");
     if (!c.started_) pendingStart_.emplace_back(&c);
 }
 
@@ -137,7 +146,7 @@ void World::DeactivateComponent(Component& c) {
     StopRoutines(c);
     if (!c.enableNotified_) return;
     c.enableNotified_ = false;
-    c.OnDisable();
+    CallHook(c, &Component::OnDisable, "OnDisable");
 }
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
@@ -250,7 +259,7 @@ void World::DestroyObjectTree(GameObject& object) {
         StopRoutines(c);
         if (c.awoken_) {
             c.awoken_ = false;
-            c.OnDestroy();
+            CallHook(c, &Component::OnDestroy, "OnDestroy");
         }
     }
 }
@@ -259,11 +268,11 @@ void World::DestroyComponentNow(Component& c) {
     GameObject& owner = c.gameObject();
     if (c.enableNotified_) {
         c.enableNotified_ = false;
-        c.OnDisable();
+        CallHook(c, &Component::OnDisable, "OnDisable");
     }
     scheduler_.Cancel(c);
     StopRoutines(c);
-    if (c.awoken_) c.OnDestroy();
+    if (c.awoken_) CallHook(c, &Component::OnDestroy, "OnDestroy");
     FreeStoppedRoutines();
     auto& list = owner.components_;
     std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
@@ -355,6 +364,18 @@ void World::LoadSceneNow(const std::string& name) {
     ReplaceScene(name);
 }
 
+void World::ReplacePendingScene() {
+    // Asked for by the game during a frame: a scene that cannot be built is reported on its load and in
+    // the log, and the frame ends normally with the current scene.
+    std::shared_ptr<SceneLoad> load = pendingScene_;
+    try {
+        ReplaceScene(load->scene);
+    } catch (const ContentError& e) {
+        load->error = e.what();
+        Log::Error("scene ", load->scene, " not loaded: ", e.what());
+    }
+}
+
 void World::ReplaceScene(const std::string& name) {
     std::shared_ptr<SceneLoad> load = std::move(pendingScene_);
     pendingScene_ = nullptr;
@@ -362,8 +383,9 @@ void World::ReplaceScene(const std::string& name) {
         Log::Error("no content to load the scene ", name, " from");
         return;
     }
-    // Parse first: a scene that fails to load leaves the current one as it is.
-    Json scene = content_->SceneJson(name);
+    // Build first: a scene that fails to load leaves the current one as it is.
+    std::vector<std::unique_ptr<GameObject>> arriving =
+        content_->BuildScene(*this, name, content_->SceneJson(name));
     load->progress = 0.5f;
     // Handles: a leaving object's OnDisable may take another one under itself, and with it away.
     std::vector<Ref<GameObject>> leaving;
@@ -372,7 +394,8 @@ void World::ReplaceScene(const std::string& name) {
     for (const Ref<GameObject>& g : leaving)
         if (g) DestroyNow(*g);
     sceneName_ = name;
-    content_->BuildScene(*this, name, scene);
+    for (auto& object : arriving)
+        Attach(std::move(object), nullptr);
     load->progress = 1;
     load->isDone = true;
     Log::Info("scene ", name, " loaded");

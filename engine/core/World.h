@@ -22,6 +22,7 @@ struct SceneLoad {
     std::string scene;
     float progress = 0;
     bool isDone = false;
+    std::string error;  // why the scene could not be loaded, when it could not
 };
 
 // The running game: scene objects, the clock, scheduled calls, routines and the platform
@@ -127,7 +128,8 @@ class World {
     void DeactivateComponent(Component& c);
     void RunFixedStep();
     void RunStarts();
-    void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)());
+    void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), const char* hookName);
+    static void CallHook(Component& c, void (Component::*hook)(), const char* hookName);
     void RunRoutines(bool fixedStepOnly);
     static RoutineWait::Kind InnermostWait(Routine::Handle h);
     void RunDestroys();
@@ -135,6 +137,7 @@ class World {
     void DestroyObjectTree(GameObject& object);
     void DestroyComponentNow(Component& c);
     void ReplaceScene(const std::string& name);
+    void ReplacePendingScene();
     void ForEachSystem(const std::function<void(EngineSystem&)>& call);
     void CompactLists();
     void FreeStoppedRoutines();

@@ -147,6 +147,27 @@ TEST(SceneChanges, ALeavingObjectMayGatherAnotherAsItGoes) {
     EXPECT_EQ(world.roots().front()->name, "New");
 }
 
+TEST(SceneChanges, ASceneThatFailsToBuildLeavesTheCurrentOne) {
+    TempContent content(
+        {{"scenes/One.json", Scene(R"({"name": "Here"})")},
+         {"scenes/Broken.json", Scene(R"({"name": "X", "components": [{"type": "Nope"}]})")}});
+    ContentLibrary library(content.root());
+    World world;
+    world.SetContent(&library);
+    world.LoadSceneNow("One");
+    EXPECT_THROW(world.LoadSceneNow("Broken"), ContentError);
+    EXPECT_EQ(world.sceneName(), "One");
+    ASSERT_NE(world.Find("/Here"), nullptr);
+    EXPECT_TRUE(world.Find("/Here")->activeInHierarchy());
+    EXPECT_EQ(world.Find("/X"), nullptr);
+
+    std::shared_ptr<SceneLoad> load = world.LoadSceneAsync("Broken");
+    world.Frame(1.0 / 60);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_NE(load->error.find("unknown component 'Nope'"), std::string::npos);
+    EXPECT_NE(world.Find("/Here"), nullptr);
+}
+
 TEST(FieldPaths, ReadAndWritePartsOfValues) {
     World world;
     GameObject* g = world.CreateObject("G");
