@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/ui/UIInput.h"
 
 namespace vantrek {
@@ -36,7 +37,7 @@ bool Typing(World& world) {
 void DesktopInput::Resize(int screenWidth, int screenHeight) {
     width_ = screenWidth;
     height_ = screenHeight;
-    windowScale_ = std::min(screenWidth / 480.0f, screenHeight / 800.0f);
+    windowScale_ = Screen::ReferenceScale(screenWidth, screenHeight);
 }
 
 Vector2 DesktopInput::ToScreen(int x, int y) const {

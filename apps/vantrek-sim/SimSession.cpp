@@ -1,6 +1,5 @@
 #include "SimSession.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "SimOps.h"
@@ -94,7 +93,7 @@ Json SimSession::FrameAnswer() const {
 }
 
 float SimSession::ReferenceScale() const {
-    return std::min(options_.screenWidth / 480.0f, options_.screenHeight / 800.0f);
+    return Screen::ReferenceScale(options_.screenWidth, options_.screenHeight);
 }
 
 }  // namespace vantrek

@@ -2,7 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "apps/vantrek/FrameLimiter.h"

@@ -50,8 +50,7 @@ void UIInput::Focus(InputField* field) {
 }
 
 float UIInput::DragThresholdPixels() const {
-    return kDragThreshold * std::min(static_cast<float>(Screen::width()) / 480.0f,
-                                     static_cast<float>(Screen::height()) / 800.0f);
+    return kDragThreshold * Screen::ReferenceScale();
 }
 
 void UIInput::OnFrameBegin() {

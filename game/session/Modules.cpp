@@ -1,6 +1,6 @@
 #include "game/session/Modules.h"
 
-#include "game/persistence/LocalDateTimeTraits.h"
+#include "engine/device/LocalDateTimeTraits.h"
 
 namespace vantrek {
 

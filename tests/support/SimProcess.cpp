@@ -1,5 +1,7 @@
 #include "tests/support/SimProcess.h"
 
+#include "tests/support/TempDirectory.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +23,8 @@ std::string ReadAll(const std::filesystem::path& file) {
 }  // namespace
 
 SimRun RunSimulator(const std::vector<std::string>& lines, const std::vector<std::string>& arguments) {
-    std::string dirPattern = (std::filesystem::temp_directory_path() / "vantrek-simtest-XXXXXX").string();
-    if (!mkdtemp(dirPattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    std::filesystem::path dir = dirPattern;
+    TempDirectory folder;
+    const std::filesystem::path& dir = folder.path();
     {
         std::ofstream script(dir / "script.jsonl");
         for (const std::string& l : lines)
@@ -53,7 +54,6 @@ SimRun RunSimulator(const std::vector<std::string>& lines, const std::vector<std
     std::string line;
     while (std::getline(out, line))
         run.answers.push_back(Json::parse(line));
-    std::filesystem::remove_all(dir);
     return run;
 }
 

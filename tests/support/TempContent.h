@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "tests/support/TempDirectory.h"
+
 namespace vantrek::test {
 
 // A content folder in a temporary directory, made of the given files (relative path -> text);
@@ -11,15 +13,12 @@ namespace vantrek::test {
 class TempContent {
   public:
     explicit TempContent(std::initializer_list<std::pair<const std::string, std::string>> files);
-    ~TempContent();
-    TempContent(const TempContent&) = delete;
-    TempContent& operator=(const TempContent&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
     void Write(const std::string& relativePath, const std::string& text) const;
 
   private:
-    std::filesystem::path root_;
+    TempDirectory folder_;
 };
 
 }  // namespace vantrek::test
