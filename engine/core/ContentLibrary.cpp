@@ -1,8 +1,11 @@
 #include "engine/core/ContentLibrary.h"
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/ContentExpander.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -180,6 +183,16 @@ class FileBuilder : public RefResolver {
 
 }  // namespace
 
+Json ContentLibrary::ReadTemplateFile(const std::filesystem::path& file) const {
+    const ContentExpander* expander = ContentExpanders::Find(file.extension().string());
+    if (!expander) return ReadJsonFile(file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ContentError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return (*expander)(text.str(), std::filesystem::relative(file, root_).string(), *this);
+}
+
 ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {
     std::error_code ec;
     if (!std::filesystem::is_directory(root_, ec)) throw ContentError(root_.string() + ": no content folder");
@@ -188,7 +201,8 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
     std::filesystem::path templates = root_ / "templates";
     if (!std::filesystem::is_directory(templates, ec)) return;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".json" && !ContentExpanders::Find(extension))) continue;
         std::string name = entry.path().stem().string();
         auto [it, added] = templateFiles_.emplace(name, entry.path());
         if (!added) {
@@ -230,7 +244,7 @@ GameObject* ContentLibrary::Template(World& world, const std::string& name) {
     try {
         std::string file = std::filesystem::relative(it->second, root_).string();
         FileBuilder builder(world, *this, file, &world.templateRoot());
-        Json desc = ReadJsonFile(it->second);
+        Json desc = ReadTemplateFile(it->second);
         desc["name"] = name;
         auto object = builder.Build(desc, "");
         builder.ApplyFields();

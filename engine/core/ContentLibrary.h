@@ -23,6 +23,7 @@ class GameObject;
 // {"template": "Name", ...} copies a template instead, and its "set" {"Child/Path#Class": {...}}
 // overrides fields of the copy. References are paths: relative ("Panel/Icon", from the file's
 // root), absolute in the scene ("/MainCamera") or into a template ("@Coin", "@Coin/Mesh").
+// Templates in a form of their own (see ContentExpander.h) are expanded into that description first.
 class ContentLibrary {
   public:
     explicit ContentLibrary(std::filesystem::path root);
@@ -42,6 +43,8 @@ class ContentLibrary {
     bool HasTemplate(const std::string& name) const { return templateFiles_.contains(name); }
 
   private:
+    Json ReadTemplateFile(const std::filesystem::path& file) const;
+
     std::filesystem::path root_;
     Json project_;
     std::map<std::string, std::filesystem::path> templateFiles_;
