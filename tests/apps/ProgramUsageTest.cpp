@@ -17,7 +17,9 @@ struct Program {
     std::vector<std::string> options;  // what its users are promised, each with a meaning
 };
 
-void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+void PrintTo(const Program& program, std::ostream* out) {
+    *out << program.name;
+}
 
 std::string PrintProgram(const testing::TestParamInfo<Program>& info) {
     std::string name = info.param.name;
