@@ -60,6 +60,14 @@ class PreferenceStoreTroubleTest : public ::testing::Test {
 
     fs::path File() const { return directory.path() / PreferenceStore::fileName; }
 
+    // Another program in the middle of a write: it holds the file's write lock until it commits.
+    std::unique_ptr<ForeignConnection> OtherProgramWriting() const {
+        auto other = std::make_unique<ForeignConnection>(File());
+        other->Run("BEGIN IMMEDIATE");
+        other->Run("INSERT INTO entries (key, value) VALUES ('Other', 1)");
+        return other;
+    }
+
     bool NothingSetAside() const {
         for (const auto& entry : fs::directory_iterator(directory.path())) {
             if (entry.path().filename().string().find(".damaged-") != std::string::npos) return false;
@@ -122,9 +130,7 @@ TEST_F(PreferenceStoreTroubleTest, TroubleAtStartLeavesTheFileAsItWas) {
 TEST_F(PreferenceStoreTroubleTest, ALockHeldElsewhereNeverStallsTheFrameEnd) {
     test::FaultyDisk disk;
     PreferenceStore store(directory.path());
-    ForeignConnection other(File());
-    other.Run("BEGIN IMMEDIATE");
-    other.Run("INSERT INTO entries (key, value) VALUES ('Other', 1)");
+    std::unique_ptr<ForeignConnection> other = OtherProgramWriting();
 
     store.SetString("SaveCoin", "7");
     for (int frame = 0; frame < 8; ++frame)
@@ -134,7 +140,7 @@ TEST_F(PreferenceStoreTroubleTest, ALockHeldElsewhereNeverStallsTheFrameEnd) {
     EXPECT_TRUE(store.HasUncommittedChanges());
     EXPECT_EQ(LinesLogged(File().string(), "database is locked"), 1);
 
-    other.Run("COMMIT");
+    other->Run("COMMIT");
     store.OnFrameEnd();
     EXPECT_FALSE(store.HasUncommittedChanges());
     EXPECT_EQ(disk.sleeps, 0);
@@ -146,9 +152,7 @@ TEST_F(PreferenceStoreTroubleTest, ALockHeldElsewhereNeverStallsTheFrameEnd) {
 TEST_F(PreferenceStoreTroubleTest, SaveWaitsBrieflyForALockAndSaysWhetherItWrote) {
     test::FaultyDisk disk;
     PreferenceStore store(directory.path());
-    ForeignConnection other(File());
-    other.Run("BEGIN IMMEDIATE");
-    other.Run("INSERT INTO entries (key, value) VALUES ('Other', 1)");
+    std::unique_ptr<ForeignConnection> other = OtherProgramWriting();
 
     store.SetString("SaveCoin", "7");
     EXPECT_FALSE(store.Save());
@@ -156,7 +160,7 @@ TEST_F(PreferenceStoreTroubleTest, SaveWaitsBrieflyForALockAndSaysWhetherItWrote
 
     // The other program finishes while the save waits.
     disk.onSleep = [&] {
-        other.Run("COMMIT");
+        other->Run("COMMIT");
         disk.onSleep = nullptr;
     };
     EXPECT_TRUE(store.Save());
