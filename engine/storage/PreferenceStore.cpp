@@ -166,23 +166,25 @@ void PreferenceStore::RecoverFrom(const std::string& why) {
 
 bool PreferenceStore::SetAside(const std::string& why) {
     std::filesystem::path aside = AsideName(filePath);
-    Log::Error("Preference store: ", filePath, " is damaged (", why, "); moved aside to ", aside,
-               " and a new store started");
-    bool moved = true;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::filesystem::path from = filePath.string() + suffix;
         std::error_code error;
         if (!std::filesystem::exists(from, error)) continue;
         std::filesystem::rename(from, aside.string() + suffix, error);
-        if (error) Log::Error("Preference store: cannot move ", from, " aside: ", error.message());
-        moved = moved && !error;
+        if (error) {
+            Log::Error("Preference store: ", filePath, " is damaged (", why,
+                       ") and cannot be moved aside: ", error.message());
+            return false;
+        }
     }
-    return moved;
+    Log::Error("Preference store: ", filePath, " is damaged (", why, "); moved aside to ", aside,
+               " and a new store started");
+    return true;
 }
 
 void PreferenceStore::KeepInMemory(const std::string& why) {
     sessionOnly = true;
-    Log::Error("Preference store: ", filePath, " cannot be read (", why,
+    Log::Error("Preference store: ", filePath, " cannot be used (", why,
                "); it is left as it is and this session's preferences are kept in memory only");
 }
 

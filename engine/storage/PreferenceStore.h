@@ -72,8 +72,9 @@ class PreferenceStore : public EngineSystem {
     std::unique_ptr<PreferenceFile> file;
     std::map<std::string, PreferenceValue> entries;
     PreferenceChanges changes;
-    // Set when the file holds entries this session could not read: writing to it would put values that
-    // started from defaults over the saved ones, so the session's changes stay in memory.
+    // Set when the file holds entries this session could not read (writing to it would put values that
+    // started from defaults over the saved ones), or is damaged and cannot be moved aside: the session's
+    // changes then stay in memory and the file is never written.
     bool sessionOnly = false;
     bool setAsideOnce = false;
     // The cause of the failing writes, as last logged; empty while writing works.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -254,6 +255,26 @@ TEST_F(PreferenceStoreTroubleTest, AReadOnlyDirectoryIsReadAndWrittenOnceItTakes
     PreferenceStore next(folder);
     EXPECT_EQ(next.GetString("SaveCoin"), "7");
     EXPECT_EQ(next.GetInt("SaveSensitivity"), 20);
+    EXPECT_TRUE(NothingSetAside());
+}
+
+TEST_F(PreferenceStoreTroubleTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const std::string garbage(4096, 'Z');
+    std::ofstream(File(), std::ios::binary) << garbage;
+    const fs::path folder = directory.path();
+    const fs::path file = File();
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    std::string report = InChildBoundByPermissions(folder, [&] {
+        PreferenceStore store(folder);
+        store.SetString("SaveCoin", "7");
+        std::string faults = store.Save() ? "the save says it wrote; " : "";
+        if (store.GetString("SaveCoin") != "7") faults += "the change is not kept in memory; ";
+        if (chmod(folder.c_str(), 0755) != 0) faults += "the directory stays read-only; ";
+        store.OnFrameEnd();
+        return faults;
+    });
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(test::ReadBytes(File()), garbage);
     EXPECT_TRUE(NothingSetAside());
 }
 
