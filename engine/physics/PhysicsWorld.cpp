@@ -205,7 +205,7 @@ void PhysicsWorld::ResolveOverlaps(Rigidbody& body, bool afterOwnMove) {
             size_t own = bodyBoxes_[n];
             if (boxes_[own].trigger) continue;
             for (size_t other = 0; other < boxes_.size(); ++other) {
-                if (!IsSolidOther(boxes_[other], body)) continue;
+                if (!IsSolidOther(boxes_[other], body) || !MayMeet(n, boxes_[other], afterOwnMove)) continue;
                 std::optional<Face> face = EntryFace(n, other, afterOwnMove);
                 if (!face) continue;
                 PushOut(body, own, other, *face);
@@ -214,6 +214,18 @@ void PhysicsWorld::ResolveOverlaps(Rigidbody& body, bool afterOwnMove) {
         }
         if (!pushed) return;
     }
+}
+
+bool PhysicsWorld::MayMeet(size_t n, const WorldBox& o, bool afterOwnMove) const {
+    const WorldBox& a = boxes_[bodyBoxes_[n]];
+    if (afterOwnMove) {
+        const WorldBox& from = bodyBefore_[n];
+        return AllAbove(
+            AxisOverlap(ComponentMin(from.min, a.min), ComponentMax(from.max, a.max), o.min, o.max), 0);
+    }
+    return AllAbove(AxisOverlap(a.min, a.max, ComponentMin(o.min, o.min - o.motion),
+                                ComponentMax(o.max, o.max - o.motion)),
+                    0);
 }
 
 std::optional<PhysicsWorld::Face> PhysicsWorld::EntryFace(size_t n, size_t other, bool afterOwnMove) const {

@@ -63,6 +63,9 @@ class PhysicsWorld : public EngineSystem {
     // Pushes the body out of every solid box it overlaps, through the face judged from where both
     // stood before its own move (afterOwnMove) or at the end of the last step.
     void ResolveOverlaps(Rigidbody& body, bool afterOwnMove);
+    // Whether the body's box `n` and the other box come near each other in the move at all: most
+    // boxes of the track lie far off its way.
+    bool MayMeet(size_t n, const WorldBox& o, bool afterOwnMove) const;
     // The face the body's box `n` must leave the other box by, if they overlap or passed through each
     // other on the way; nothing when they never met.
     std::optional<Face> EntryFace(size_t n, size_t other, bool afterOwnMove) const;

@@ -51,9 +51,7 @@ inline Passage Traverse(Vector3 lo, Vector3 hi, Vector3 origin, Vector3 motion) 
 // the passage's axis that faces against its heading.
 inline Passage SweepBox(Vector3 aMin, Vector3 aMax, Vector3 oMin, Vector3 oMax, Vector3 motion, float depth) {
     // Most boxes lie far off the way: a test of the box the whole move covers settles them.
-    Vector3 sweptMin = oMin, sweptMax = oMax;
-    for (int k = 0; k < 3; ++k)
-        (motion[k] < 0 ? sweptMin : sweptMax)[k] += motion[k];
+    Vector3 sweptMin = ComponentMin(oMin, oMin + motion), sweptMax = ComponentMax(oMax, oMax + motion);
     if (!AllAbove(AxisOverlap(aMin, aMax, sweptMin, sweptMax), depth)) return kNever;
     Vector3 reach = (aMax - aMin + oMax - oMin) * 0.5f - Vector3{depth, depth, depth};
     Vector3 centre = (aMin + aMax) * 0.5f;

@@ -44,4 +44,11 @@ inline bool AllAbove(Vector3 v, float limit) {
     return v.x > limit && v.y > limit && v.z > limit;
 }
 
+inline Vector3 ComponentMin(Vector3 a, Vector3 b) {
+    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+}
+inline Vector3 ComponentMax(Vector3 a, Vector3 b) {
+    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+}
+
 }  // namespace vantrek
