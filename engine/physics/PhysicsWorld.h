@@ -23,7 +23,10 @@ class World;
 //      forces, moves by its velocity, and is pushed out of every solid box it moved into, along the
 //      axis it came in by (the axis of least penetration when that cannot be told); the part of its
 //      velocity that goes into the face is cancelled;
-//   3. the solid boxes it touches and the triggers it overlaps are noted.
+//   3. the solid boxes it touches and the triggers it overlaps or met on the way are noted.
+// Moves in 1 and 2 are swept, so that a box that passed wholly through the body between two steps
+// pushes it out through the face it came against. Jumps are not: setting a body's transform, and the
+// move of a collider switched off and on again since the last step.
 // Then contacts begun, contacts ended and triggers entered are reported (ContactReporter).
 // Kinematic bodies only meet triggers. Two bodies meet each other's colliders as static ones, and each
 // reports its own side.
