@@ -27,6 +27,10 @@ struct Pass {
 };
 using PassParam = std::tuple<Pass, float, int>;  // the pass, the speed, the start offset
 
+void PrintTo(const Pass& pass, std::ostream* out) {
+    *out << pass.name;
+}
+
 std::string PassName(const ::testing::TestParamInfo<PassParam>& info) {
     const auto& [pass, speed, offset] = info.param;
     return std::string(pass.name) + "_" + std::to_string(static_cast<int>(speed)) + "PerSecond_offset" +
@@ -140,6 +144,10 @@ struct PickupPass {
     bool kinematic;  // a rising hero is moved by its transform alone
 };
 using PickupParam = std::tuple<PickupPass, float, int>;
+
+void PrintTo(const PickupPass& pickupPass, std::ostream* out) {
+    *out << pickupPass.pass.name;
+}
 
 class PickupPassTest : public PhysicsTest, public ::testing::WithParamInterface<PickupParam> {};
 
