@@ -4,6 +4,7 @@
 #include "engine/core/FieldPath.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TempContent.h"
 
 namespace vantrek {
@@ -162,6 +163,7 @@ TEST(SceneChanges, ASceneThatFailsToBuildLeavesTheCurrentOne) {
     EXPECT_EQ(world.Find("/X"), nullptr);
 
     std::shared_ptr<SceneLoad> load = world.LoadSceneAsync("Broken");
+    test::ExpectLoggedError reported("scene Broken not loaded");
     world.Frame(1.0 / 60);
     EXPECT_FALSE(load->isDone);
     EXPECT_NE(load->error.find("unknown component 'Nope'"), std::string::npos);

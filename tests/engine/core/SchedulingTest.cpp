@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/support/LoggedErrors.h"
 
 namespace vantrek {
 namespace {
@@ -73,8 +74,9 @@ TEST_F(Scheduling, CancelByNameOrAll) {
     EXPECT_EQ(probe->count, 0);
 }
 
-TEST_F(Scheduling, EndsWithItsComponentAndIgnoresUnknownNames) {
+TEST_F(Scheduling, EndsWithItsComponentAndRefusesUnknownNames) {
     probe->InvokeRepeating("Count", 0.1, 0.1);
+    test::ExpectLoggedError misspelt("Probe on /G has no method NoSuchMethod");
     probe->Invoke("NoSuchMethod", 0.1);
     EXPECT_FALSE(probe->IsInvoking("NoSuchMethod"));
     world.Destroy(probe);
@@ -85,6 +87,7 @@ TEST_F(Scheduling, EndsWithItsComponentAndIgnoresUnknownNames) {
 TEST_F(Scheduling, SendMessageReachesEveryComponentWithTheMethod) {
     auto* second = object->AddComponent<Probe>();
     object->SendMessage("CountBy", {3});
+    test::ExpectLoggedError misspelt("SendMessage Unknown has no receiver on /G");
     object->SendMessage("Unknown");
     EXPECT_EQ(probe->count, 3);
     EXPECT_EQ(second->count, 3);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek {
@@ -111,6 +112,7 @@ TEST(PreferenceStoreRecoveryTest, ADamagedFileIsSetAsideAndAFreshStoreStarted) {
         SCOPED_TRACE(c.name);
         test::TempDirectory directory;
         c.damage(directory.path());
+        test::ExpectLoggedError reported("Preference store");
 
         {
             PreferenceStore store(directory.path());
@@ -128,6 +130,7 @@ TEST(PreferenceStoreRecoveryTest, TheDamagedFileIsKeptAsItWas) {
     test::TempDirectory directory;
     std::string garbage = "this was never a preference store";
     WriteFile(directory.path() / "prefs.sqlite", garbage);
+    test::ExpectLoggedError reported("Preference store");
     PreferenceStore store(directory.path());
 
     std::vector<fs::path> aside = SetAsideFiles(directory.path());
@@ -139,6 +142,7 @@ TEST(PreferenceStoreRecoveryTest, AnUnusableDirectoryStillGivesAWorkingStore) {
     test::TempDirectory directory;
     fs::path blocked = directory.path() / "file-not-directory";
     WriteFile(blocked, "x");
+    test::ExpectLoggedError reported("Preference store");
     PreferenceStore store(blocked / "vantrek");
     store.SetInt("SaveTotalUseGame", 1);
     store.Save();
