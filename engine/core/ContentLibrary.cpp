@@ -282,7 +282,7 @@ Json ContentLibrary::SceneJson(const std::string& name) const {
     if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos ||
         !std::filesystem::exists(file))
         throw ContentError("no scene named '" + name + "'");
-    return ReadJsonFile(file);
+    return ReadJsonFile(file, "scenes/" + name + ".json");
 }
 
 std::vector<std::unique_ptr<GameObject>> ContentLibrary::BuildScene(World& world, const std::string& name,
@@ -320,7 +320,7 @@ GameObject* ContentLibrary::Template(World& world, const std::string& name) {
     loading_.push_back(name);
     try {
         std::string file = std::filesystem::relative(it->second, root_).string();
-        Json desc = ReadJsonFile(it->second);
+        Json desc = ReadJsonFile(it->second, file);
         if (!desc.is_object()) throw FileContentError(file + ": a template file must hold one object");
         desc["name"] = name;
         FileBuilder builder(world, *this, file, &world.templateRoot());

@@ -45,12 +45,13 @@ Json ParseJson(const std::string& text, const std::string& origin) {
     return parsed;
 }
 
-Json ReadJsonFile(const std::filesystem::path& file) {
+Json ReadJsonFile(const std::filesystem::path& file, const std::string& origin) {
+    std::string name = origin.empty() ? file.string() : origin;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(file.string() + ": cannot be read");
+    if (!in) throw ContentError(name + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseJson(text.str(), file.string());
+    return ParseJson(text.str(), name);
 }
 
 }  // namespace vantrek

@@ -13,7 +13,8 @@ constexpr size_t kMaxJsonDepth = 256;
 
 // Content files may carry // and /* */ comments. Throws ContentError naming the file on bad syntax,
 // on a number out of range and on nesting deeper than kMaxJsonDepth.
-Json ReadJsonFile(const std::filesystem::path& file);
+// `origin` names the file in errors (its path by default).
+Json ReadJsonFile(const std::filesystem::path& file, const std::string& origin = {});
 Json ParseJson(const std::string& text, const std::string& origin);
 
 // How deep arrays and objects nest in a value (0 for a plain value); works without recursion.

@@ -9,6 +9,26 @@ namespace {
 
 using test::Probe;
 
+// Schedules itself again at once from inside the call, and may cancel itself there.
+class Rescheduler : public Component {
+    VANTREK_COMPONENT(Rescheduler)
+    static void Reflect(ClassBuilder<Rescheduler>& t) {
+        t.Method("Tick", &Rescheduler::Tick).Method("Repeat", &Rescheduler::Repeat);
+    }
+    int ticks = 0;
+    int repeats = 0;
+    bool invokingDuringRepeat = false;
+    void Tick() {
+        ++ticks;
+        Invoke("Tick", 0);
+    }
+    void Repeat() {
+        invokingDuringRepeat = IsInvoking("Repeat");
+        if (++repeats == 3) CancelInvoke("Repeat");
+    }
+};
+VANTREK_REGISTER_COMPONENT(Rescheduler);
+
 class Scheduling : public ::testing::Test {
   protected:
     void RunSeconds(double s) {
@@ -50,6 +70,26 @@ TEST_F(Scheduling, EveryRepeatingCallCatchesUpOnItsOwn) {
     world.Frame(0.30025);  // due at 0, 0.0005, ..., 0.3: more than a thousand calls in all
     EXPECT_EQ(probe->count, 601);
     EXPECT_EQ(other->count, 601);
+}
+
+TEST_F(Scheduling, ACallScheduledWhileCallsRunWaitsForALaterFrame) {
+    auto* r = object->AddComponent<Rescheduler>();
+    r->Invoke("Tick", 0);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(r->ticks, 1);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(r->ticks, 2);
+    EXPECT_TRUE(r->IsInvoking("Tick"));
+}
+
+TEST_F(Scheduling, ARepeatingCallSeesItselfAndMayCancelItself) {
+    auto* r = object->AddComponent<Rescheduler>();
+    r->InvokeRepeating("Repeat", 0, 0.1);
+    RunSeconds(1);
+    EXPECT_EQ(r->repeats, 3);
+    EXPECT_TRUE(r->invokingDuringRepeat);
+    EXPECT_FALSE(r->IsInvoking());
+    EXPECT_EQ(world.scheduler().size(), 0u);
 }
 
 TEST_F(Scheduling, StopsWhileTheClockIsStopped) {
