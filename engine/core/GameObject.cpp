@@ -178,7 +178,7 @@ void GameObject::SendMessage(const std::string& method, const std::vector<Json>&
         handled = true;
         m->Invoke(c, args);
     }
-    if (!handled) Log::Debug("SendMessage ", method, " has no receiver on ", Path());
+    if (!handled) Log::Error("SendMessage ", method, " has no receiver on ", Path());
 }
 
 }  // namespace vantrek

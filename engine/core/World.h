@@ -131,6 +131,9 @@ class World {
     void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), const char* hookName);
     static void CallHook(Component& c, void (Component::*hook)(), const char* hookName);
     void RunRoutines(bool fixedStepOnly);
+    // True when the routine has finished or failed. The owner is a copy: a step may start routines,
+    // which moves the list.
+    static bool StepRoutine(Ref<Component> owner, Routine::Handle h);
     static RoutineWait::Kind InnermostWait(Routine::Handle h);
     void RunDestroys();
     void DestroyNow(Object& object);
@@ -138,7 +141,7 @@ class World {
     void DestroyComponentNow(Component& c);
     void ReplaceScene(const std::string& name);
     void ReplacePendingScene();
-    void ForEachSystem(const std::function<void(EngineSystem&)>& call);
+    void ForEachSystem(const char* step, const std::function<void(EngineSystem&)>& call);
     void CompactLists();
     void FreeStoppedRoutines();
 
