@@ -53,7 +53,10 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::AllocateStore() {
-    store_.resize(static_cast<size_t>(std::clamp(maxParticles, 0, kParticleLimit)));
+    auto size = static_cast<size_t>(std::clamp(maxParticles, 0, kParticleLimit));
+    if (size == store_.size()) return;
+    store_.resize(size);
+    store_.shrink_to_fit();
     count_ = std::min(count_, store_.size());
 }
 
@@ -67,6 +70,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Play() {
+    // Code may change the cap after the system woke; the store follows here, never while it runs.
+    AllocateStore();
     emitting_ = true;
     cycleTime_ = 0;
     rateCarry_ = 0;
@@ -96,7 +101,8 @@ void ParticleSystem::Simulate(float deltaTime) {
     while (emitting_ && left > 0) {
         float span = std::min(left, cycle - cycleTime_);
         float end = cycleTime_ + span;
-        rateCarry_ += rateOverTime * span;
+        // Whatever the rate, no more than a full store is owed at once.
+        rateCarry_ = std::min(rateCarry_ + std::max(rateOverTime, 0.0f) * span, float(kParticleLimit));
         int count = BurstsBetween(cycleTime_, end) + static_cast<int>(rateCarry_);
         rateCarry_ -= std::floor(rateCarry_);
         Emit(count, Vector3::Lerp(lastOrigin_, origin, 1 - left / deltaTime),
@@ -117,7 +123,7 @@ int ParticleSystem::BurstsBetween(float from, float to) const {
     int count = 0;
     for (const Vector2& burst : bursts)
         if (burst.x >= from && (burst.x < to || (from == 0 && burst.x <= 0)))
-            count += std::max(0, static_cast<int>(std::lround(burst.y)));
+            count += static_cast<int>(std::clamp(burst.y, 0.0f, float(kParticleLimit)) + 0.5f);
     return count;
 }
 

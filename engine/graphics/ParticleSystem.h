@@ -82,7 +82,8 @@ class ParticleSystem : public Component {
     std::string texture;
     int randomSeed = 0;
 
-    // Starts the cycle from its beginning (its bursts come again); live particles stay.
+    // Starts the cycle from its beginning (its bursts come again); live particles stay. A changed
+    // maxParticles takes effect here.
     void Play();
     // Emission ends; live particles live out their lives.
     void Stop();
