@@ -14,7 +14,7 @@ struct DrawItem {
     Matrix4x4 model;
     MeshShape shape = MeshShape::box;
     Color color;
-    unsigned texture = 0;  // a GL texture name, 0 for flat colour
+    unsigned texture = 0;   // a GL texture name, 0 for flat colour
     bool emissive = false;  // its own light: drawn in its colour, unlit
 };
 

@@ -33,7 +33,7 @@ class SceneRenderer {
     void Draw(const RenderFrame& frame, int width, int height);
 
   private:
-    void DrawBackground(const RenderFrame& frame, float aspect);
+    void DrawBackground(const RenderFrame& frame);
     void DrawSkyDome(const RenderFrame& frame, float aspect);
     void SetFrameUniforms(const RenderFrame& frame, const Matrix4x4& viewProjection);
     void DrawItem(const vantrek::DrawItem& item);

@@ -102,8 +102,8 @@ RenderFrame SceneSnapshot::FrameFor(const Camera& camera, TextureLibrary& textur
 void SceneSnapshot::AddCameraEffects(const Camera& camera, RenderFrame& frame) {
     const GameObject& eye = camera.gameObject();
     if (const auto* fog = eye.GetComponent<ChangeHeightFog>(); fog && fog->enabled())
-        frame.heightFog = {true,          fog->color,      fog->startDistance, fog->endDistance,
-                           fog->baseHeight, fog->topHeight, fog->density};
+        frame.heightFog = {true,           fog->color,  fog->startDistance, fog->endDistance, fog->baseHeight,
+                           fog->topHeight, fog->density};
     const auto* sky = eye.GetComponent<SkyDome>();
     if (!sky || !sky->enabled()) return;
     SkySetup& setup = frame.sky;

@@ -50,10 +50,6 @@ vec3 Fogged(vec3 colour, float distance, float height) {
     colour = mix(colour, uFogColor, DistanceFog(distance));
     return mix(colour, uHeightFogColor, HeightFog(distance, height));
 }
-// Added light simply fades in fog: it must not add the fog's colour.
-float FogKeeps(float distance, float height) {
-    return (1.0 - DistanceFog(distance)) * (1.0 - HeightFog(distance, height));
-}
 )";
 
 std::string Assemble(std::initializer_list<const char*> parts) {
@@ -107,31 +103,32 @@ void main() {
 }
 )"});
 
-const std::string spriteVertex = Assemble({kBend, R"(
+// Particles are small: their fog is worked out at the corners, which leaves the many overlapping
+// pixels of a cloud of sparks only a blend to do.
+const std::string spriteVertex = Assemble({kBend, kFog, R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
-out float vHeight;
+out vec2 vFog;  // distance fog, height fog
 void main() {
-    vec4 world = vec4(aPosition, 1.0);
-    vHeight = world.y;
-    world = Bend(world);
+    vec4 world = Bend(vec4(aPosition, 1.0));
+    float distance = length(world.xyz - uCameraPosition);
+    vFog = vec2(DistanceFog(distance), HeightFog(distance, aPosition.y));
     vUv = aUv;
     vColor = aColor;
-    vDistance = length(world.xyz - uCameraPosition);
     gl_Position = uViewProjection * world;
 }
 )"});
 
-const std::string spriteFragment = Assemble({kFog, R"(
+const std::string spriteFragment = Assemble({R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
-in float vHeight;
+in vec2 vFog;
+uniform vec3 uFogColor;
+uniform vec3 uHeightFogColor;
 uniform bool uTextured;
 uniform bool uAdditive;
 uniform sampler2D uTexture;
@@ -145,19 +142,21 @@ void main() {
         float edge = clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0);
         colour.a *= edge * edge * (3.0 - 2.0 * edge);
     }
-    if (uAdditive) colour.rgb *= FogKeeps(vDistance, vHeight);
-    else colour.rgb = Fogged(colour.rgb, vDistance, vHeight);
+    // Added light simply fades in fog: it must not add the fog's colour.
+    if (uAdditive) colour.rgb *= (1.0 - vFog.x) * (1.0 - vFog.y);
+    else colour.rgb = mix(mix(colour.rgb, uFogColor, vFog.x), uHeightFogColor, vFog.y);
     fragColor = colour;
 }
 )"});
 
-// One triangle covering the screen, made from the vertex index alone.
+// One triangle covering the screen, made from the vertex index alone, at the far end of the depth
+// range: drawn after the solid meshes it only shades what they left uncovered.
 constexpr const char* kScreenTriangle = R"(
 out vec2 vScreen;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vScreen = corner * 2.0 - 1.0;
-    gl_Position = vec4(vScreen, 0.0, 1.0);
+    gl_Position = vec4(vScreen, 1.0, 1.0);
 }
 )";
 
@@ -190,7 +189,7 @@ void main() {
     float sun = max(dot(dir, uToSun), 0.0);
     sky += uSunColor * (0.25 * pow(sun, 12.0) + 0.6 * pow(sun, 600.0));
     float cover = 0.0;
-    for (int i = 0; i < uPuffCount; ++i) {
+    for (int i = 0; i < uPuffCount && dir.y > -0.05; ++i) {
         float d = dot(dir, uPuffs[i].xyz);
         float rim = uPuffs[i].w;
         cover = max(cover, smoothstep(rim, rim + (1.0 - rim) * 0.6, d));

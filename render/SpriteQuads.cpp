@@ -48,8 +48,8 @@ void SpriteQuads::AddShadow(const ShadowFixed& shadow) {
 
 void SpriteQuads::AddParticles(const ParticleSystem& system, unsigned texture) {
     if (system.particleCount() == 0) return;
-    SpriteBatch& batch =
-        Batch(system.blendMode == ParticleBlend::additive ? SpriteBlend::additive : SpriteBlend::alpha, texture);
+    SpriteBatch& batch = Batch(
+        system.blendMode == ParticleBlend::additive ? SpriteBlend::additive : SpriteBlend::alpha, texture);
     batch.corners.reserve(batch.corners.size() + static_cast<size_t>(system.particleCount()) * 4);
     Matrix4x4 toWorld = system.ParticlesToWorld();
     bool stretched = system.renderMode == ParticleShape::stretched;
@@ -88,9 +88,10 @@ void SpriteQuads::AddFence(const LightFence& fence) {
 }
 
 void SpriteQuads::Finish() {
-    std::stable_sort(frame_.sprites.begin(), frame_.sprites.end(), [](const SpriteBatch& a, const SpriteBatch& b) {
-        return a.blend == SpriteBlend::alpha && b.blend == SpriteBlend::additive;
-    });
+    std::stable_sort(frame_.sprites.begin(), frame_.sprites.end(),
+                     [](const SpriteBatch& a, const SpriteBatch& b) {
+                         return a.blend == SpriteBlend::alpha && b.blend == SpriteBlend::additive;
+                     });
 }
 
 }  // namespace vantrek

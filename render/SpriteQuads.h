@@ -24,7 +24,8 @@ class SpriteQuads {
 
   private:
     SpriteBatch& Batch(SpriteBlend blend, unsigned texture);
-    static void AddQuad(SpriteBatch& batch, Vector3 centre, Vector3 halfWidth, Vector3 halfHeight, Color color);
+    static void AddQuad(SpriteBatch& batch, Vector3 centre, Vector3 halfWidth, Vector3 halfHeight,
+                        Color color);
 
     RenderFrame& frame_;
     Vector3 right_, up_, toEye_;

@@ -35,7 +35,8 @@ void ChangeHeightFog::ResetValue() {
 }
 
 float ChangeHeightFog::AmountAt(float distance, float height) const {
-    float far = std::clamp((distance - startDistance) / std::max(endDistance - startDistance, 0.001f), 0.0f, 1.0f);
+    float far =
+        std::clamp((distance - startDistance) / std::max(endDistance - startDistance, 0.001f), 0.0f, 1.0f);
     float low = std::clamp((topHeight - height) / std::max(topHeight - baseHeight, 0.001f), 0.0f, 1.0f);
     return std::clamp(density, 0.0f, 1.0f) * far * low;
 }

@@ -25,7 +25,7 @@ class SkyDome : public Component {
     Color horizonColor{0.81f, 0.91f, 0.97f, 1};
     Color cloudColor{1, 1, 1, 0.9f};
     int cloudCount = 8;
-    float cloudSize = 9;             // degrees across the sky of a cloud's middle puff
+    float cloudSize = 9;            // degrees across the sky of a cloud's middle puff
     Vector2 cloudElevation{6, 30};  // degrees above the horizon
     float rotationSpeed = 1.5f;
     float angle = 0;

@@ -23,8 +23,8 @@ void Spinner::StopRotate() {
 void Spinner::FixedUpdate() {
     if (!startStatus) return;
     Transform& t = transform();
-    t.localRotation = (t.localRotation * Quaternion::AngleAxis(speedRotate * Time::fixedDeltaTime(), axis))
-                          .normalized();
+    t.localRotation =
+        (t.localRotation * Quaternion::AngleAxis(speedRotate * Time::fixedDeltaTime(), axis)).normalized();
 }
 
 }  // namespace vantrek

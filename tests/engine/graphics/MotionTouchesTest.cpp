@@ -38,7 +38,8 @@ TEST(RotateZModels, StartsStillAndTurnsABoardAboutItsZAxisWhenStarted) {
     EXPECT_NEAR(Quaternion::Angle(board->transform().localRotation, rest), 0, 0.1f);
     board->StartRotate();
     Advance(world, 0.5);
-    EXPECT_NEAR(Quaternion::Angle(board->transform().localRotation, rest * Quaternion::Euler(0, 0, 50)), 0, 0.5f);
+    EXPECT_NEAR(Quaternion::Angle(board->transform().localRotation, rest * Quaternion::Euler(0, 0, 50)), 0,
+                0.5f);
     board->StopRotate();
     EXPECT_NEAR(Quaternion::Angle(board->transform().localRotation, rest), 0, 0.1f);
 }
@@ -54,7 +55,7 @@ TEST(LightFence, AWaveOfLightRunsAlongTheLamps) {
     ASSERT_EQ(fence->lampCount(), 5);
     EXPECT_FLOAT_EQ(fence->GlowOf(0), 1);
     EXPECT_NEAR(fence->GlowOf(2), 0.2f, 1e-5);  // half a wave along: the trough
-    Advance(world, 0.25);                           // a quarter wave later the crest is at lamp 1
+    Advance(world, 0.25);                       // a quarter wave later the crest is at lamp 1
     EXPECT_NEAR(fence->GlowOf(1), 1, 1e-3);
     EXPECT_LT(fence->GlowOf(0), 1);
     for (int lamp = 0; lamp < fence->lampCount(); ++lamp) {

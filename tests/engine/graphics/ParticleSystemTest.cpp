@@ -211,9 +211,9 @@ TEST(EffectTemplates, EachLoadsPlaysAndEndsAsItShould) {
     struct Case {
         const char* name;
         bool looping;
-    } cases[] = {{"ParEatCoins", false},     {"ParShowCoin", false},  {"ParEatItems", false},
-                 {"ParSpeedFly", true},      {"ParReborn", false},    {"ParSkisCollider", false},
-                 {"ParLandingDust", false},  {"ParJetpackFlame", true}};
+    } cases[] = {{"ParEatCoins", false},    {"ParShowCoin", false},   {"ParEatItems", false},
+                 {"ParSpeedFly", true},     {"ParReborn", false},     {"ParSkisCollider", false},
+                 {"ParLandingDust", false}, {"ParJetpackFlame", true}};
     ContentLibrary content(VANTREK_CONTENT_DIR);
     World world;
     world.SetContent(&content);

@@ -43,16 +43,16 @@ TEST_F(ShadowFixedTest, FollowsTheGroundUnderAJump) {
         bool visible;
         float groundY, opacity, size;
     } cases[] = {
-        {{0, 0, 0}, true, 0, 0.5f, 1.2f},      // standing: full and dark
-        {{0, 3, 0}, true, 0, 0.25f, 0.9f},     // half way to the fade: fainter and smaller
+        {{0, 0, 0}, true, 0, 0.5f, 1.2f},   // standing: full and dark
+        {{0, 3, 0}, true, 0, 0.25f, 0.9f},  // half way to the fade: fainter and smaller
         {{0, 3, 15}, true, 2, 0.5f * 5 / 6, 1.2f * (1 - 0.5f / 6)},  // over the step: 1 up
-        {{0, 7, 0}, false, 0, 0, 0.6f},        // above the fade height: gone
-        {{0, 3, 40}, false, 0, 0, 0},          // no ground under it at all
+        {{0, 7, 0}, false, 0, 0, 0.6f},                              // above the fade height: gone
+        {{0, 3, 40}, false, 0, 0, 0},                                // no ground under it at all
     };
     for (const Case& c : cases) {
         StandAt(c.runnerAt);
-        SCOPED_TRACE(testing::Message() << "runner at " << c.runnerAt.x << ", " << c.runnerAt.y << ", "
-                                        << c.runnerAt.z);
+        SCOPED_TRACE(testing::Message()
+                     << "runner at " << c.runnerAt.x << ", " << c.runnerAt.y << ", " << c.runnerAt.z);
         EXPECT_EQ(shadow->visible(), c.visible);
         if (!c.visible) continue;
         EXPECT_FLOAT_EQ(shadow->groundPoint().y, c.groundY);
