@@ -35,20 +35,20 @@ uniform bool uHeightFog;
 uniform vec3 uHeightFogColor;
 uniform vec4 uHeightFogShape;  // start and end distance, base and top height
 uniform float uHeightFogDensity;
-float DistanceFog(float distance) {
+float DistanceFog(float away) {
     if (!uFog) return 0.0;
-    return clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    return clamp((away - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
 }
-float HeightFog(float distance, float height) {
+float HeightFog(float away, float height) {
     if (!uHeightFog) return 0.0;
     vec4 s = uHeightFogShape;
-    float far = clamp((distance - s.x) / max(s.y - s.x, 0.001), 0.0, 1.0);
+    float distant = clamp((away - s.x) / max(s.y - s.x, 0.001), 0.0, 1.0);
     float low = clamp((s.w - height) / max(s.w - s.z, 0.001), 0.0, 1.0);
-    return clamp(uHeightFogDensity, 0.0, 1.0) * far * low;
+    return clamp(uHeightFogDensity, 0.0, 1.0) * distant * low;
 }
-vec3 Fogged(vec3 colour, float distance, float height) {
-    colour = mix(colour, uFogColor, DistanceFog(distance));
-    return mix(colour, uHeightFogColor, HeightFog(distance, height));
+vec3 Fogged(vec3 colour, float away, float height) {
+    colour = mix(colour, uFogColor, DistanceFog(away));
+    return mix(colour, uHeightFogColor, HeightFog(away, height));
 }
 )";
 
@@ -115,8 +115,8 @@ out vec4 vColor;
 out vec2 vFog;  // distance fog, height fog
 void main() {
     vec4 world = Bend(vec4(aPosition, 1.0));
-    float distance = length(world.xyz - uCameraPosition);
-    vFog = vec2(DistanceFog(distance), HeightFog(distance, aPosition.y));
+    float away = length(world.xyz - uCameraPosition);
+    vFog = vec2(DistanceFog(away), HeightFog(away, aPosition.y));
     vUv = aUv;
     vColor = aColor;
     gl_Position = uViewProjection * world;
