@@ -26,13 +26,14 @@ vec4 Bend(vec4 world) {
 }
 )";
 
-// Distance fog, then the camera's height fog over it: low and far things sink into a haze.
-constexpr const char* kFog = R"(
+// Distance fog, then the camera's height fog over it: low and far things sink into a haze. The
+// amounts are worked out at the vertices (meshes come cut into short segments along z, so they vary
+// smoothly enough), which leaves the pixels only a mix to do: software rasterisers feel every
+// instruction of a pixel.
+constexpr const char* kFogAmounts = R"(
 uniform bool uFog;
-uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform bool uHeightFog;
-uniform vec3 uHeightFogColor;
 uniform vec4 uHeightFogShape;  // start and end distance, base and top height
 uniform float uHeightFogDensity;
 float DistanceFog(float away) {
@@ -46,9 +47,18 @@ float HeightFog(float away, float height) {
     float low = clamp((s.w - height) / max(s.w - s.z, 0.001), 0.0, 1.0);
     return clamp(uHeightFogDensity, 0.0, 1.0) * distant * low;
 }
-vec3 Fogged(vec3 colour, float away, float height) {
-    colour = mix(colour, uFogColor, DistanceFog(away));
-    return mix(colour, uHeightFogColor, HeightFog(away, height));
+// Both amounts for a point of the world before and after the bend.
+vec2 FogAt(vec4 world, vec4 bent) {
+    float away = length(bent.xyz - uCameraPosition);
+    return vec2(DistanceFog(away), HeightFog(away, world.y));
+}
+)";
+
+constexpr const char* kFogColours = R"(
+uniform vec3 uFogColor;
+uniform vec3 uHeightFogColor;
+vec3 Fogged(vec3 colour, vec2 fog) {
+    return mix(mix(colour, uFogColor, fog.x), uHeightFogColor, fog.y);
 }
 )";
 
@@ -59,53 +69,50 @@ std::string Assemble(std::initializer_list<const char*> parts) {
     return source;
 }
 
-const std::string meshVertex = Assemble({kBend, R"(
+// The world is flat-faced and low-poly, so light worked out at the vertices looks the same as per
+// pixel on every flat face.
+const std::string meshVertex = Assemble({kBend, kFogAmounts, R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vLight;
 out vec2 vUv;
-out float vDistance;
-out float vHeight;
+out vec2 vFog;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vHeight = world.y;
-    world = Bend(world);
-    vNormal = uNormalMatrix * aNormal;
+    vec4 bent = Bend(world);
+    float diffuse = max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);
+    vLight = uAmbient + uLightColor * diffuse;
     vUv = aUv;
-    vDistance = length(world.xyz - uCameraPosition);
-    gl_Position = uViewProjection * world;
+    vFog = FogAt(world, bent);
+    gl_Position = uViewProjection * bent;
 }
 )"});
 
-const std::string meshFragment = Assemble({kFog, R"(
-in vec3 vNormal;
+const std::string meshFragment = Assemble({kFogColours, R"(
+in vec3 vLight;
 in vec2 vUv;
-in float vDistance;
-in float vHeight;
+in vec2 vFog;
 uniform vec4 uColor;
 uniform bool uTextured;
 uniform bool uEmissive;
 uniform sampler2D uTexture;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor;
     if (uTextured) base *= texture(uTexture, vUv);
-    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-    vec3 lit = uEmissive ? base.rgb : base.rgb * (uAmbient + uLightColor * diffuse);
-    fragColor = vec4(Fogged(lit, vDistance, vHeight), base.a);
+    vec3 lit = uEmissive ? base.rgb : base.rgb * vLight;
+    fragColor = vec4(Fogged(lit, vFog), base.a);
 }
 )"});
 
-// Particles are small: their fog is worked out at the corners, which leaves the many overlapping
-// pixels of a cloud of sparks only a blend to do.
-const std::string spriteVertex = Assemble({kBend, kFog, R"(
+const std::string spriteVertex = Assemble({kBend, kFogAmounts, R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -114,21 +121,19 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vFog;  // distance fog, height fog
 void main() {
-    vec4 world = Bend(vec4(aPosition, 1.0));
-    float away = length(world.xyz - uCameraPosition);
-    vFog = vec2(DistanceFog(away), HeightFog(away, aPosition.y));
+    vec4 world = vec4(aPosition, 1.0);
+    vec4 bent = Bend(world);
+    vFog = FogAt(world, bent);
     vUv = aUv;
     vColor = aColor;
-    gl_Position = uViewProjection * world;
+    gl_Position = uViewProjection * bent;
 }
 )"});
 
-const std::string spriteFragment = Assemble({R"(
+const std::string spriteFragment = Assemble({kFogColours, R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vFog;
-uniform vec3 uFogColor;
-uniform vec3 uHeightFogColor;
 uniform bool uTextured;
 uniform bool uAdditive;
 uniform sampler2D uTexture;
@@ -144,7 +149,7 @@ void main() {
     }
     // Added light simply fades in fog: it must not add the fog's colour.
     if (uAdditive) colour.rgb *= (1.0 - vFog.x) * (1.0 - vFog.y);
-    else colour.rgb = mix(mix(colour.rgb, uFogColor, vFog.x), uHeightFogColor, vFog.y);
+    else colour.rgb = Fogged(colour.rgb, vFog);
     fragColor = colour;
 }
 )"});
