@@ -55,7 +55,8 @@ float UIInput::DragThresholdPixels() const {
 
 void UIInput::OnFrameBegin() {
     const World& world = *World::Current();
-    UILayout::Rebuild(world);
+    if (!layout_) layout_ = UILayout::Find(world);
+    if (layout_) layout_->Update();
     if (!Input::inputString().empty())
         if (InputField* field = focusedField()) field->Type(Input::inputString());
 
@@ -67,10 +68,6 @@ void UIInput::OnFrameBegin() {
     if (pressActive_ && Input::GetPointer()) Hold(p);
     if (pressActive_ && Input::GetPointerUp()) Release(world, p);
     lastPosition_ = p;
-}
-
-void UIInput::OnFrameEnd() {
-    UILayout::Rebuild(*World::Current());
 }
 
 void UIInput::Press(const World& world, Vector2 p) {

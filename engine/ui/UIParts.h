@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+namespace vantrek {
+
+class GameObject;
+class RectTransform;
+class LayoutElement;
+class LayoutGroup;
+class ContentSizeFitter;
+class RectMask2D;
+class Canvas;
+class CanvasScaler;
+class Graphic;
+
+// The components of one object that the layout and the draw list read, found in one pass over
+// its components (the first live one of each kind, as GetComponent would find it; every graphic).
+struct UIParts {
+    RectTransform* rect = nullptr;
+    LayoutElement* element = nullptr;
+    LayoutGroup* group = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    RectMask2D* mask = nullptr;
+    Canvas* canvas = nullptr;
+    CanvasScaler* scaler = nullptr;
+
+    // Appends the object's graphics to `graphics`, in component order.
+    static UIParts Of(const GameObject& object, std::vector<Graphic*>& graphics);
+};
+
+}  // namespace vantrek
