@@ -1,5 +1,6 @@
-// The user interface's share of a frame: layouts before and after, and routing a held press, on a page
-// of a scroll list and a HUD, beside 2000 scene objects that are no part of any canvas.
+// The user interface's share of a frame, on a page of a scroll list and a HUD (about 200 elements)
+// beside 2000 scene objects that are no part of any canvas: a frame where a held drag scrolls the
+// list (one layout), and a frame where nothing changed (only the check that nothing did).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
@@ -59,27 +60,59 @@ void BuildPage(World& world) {
     }
 }
 
+// The page beside 20 segments of 99 pieces, with the pointer routed to it.
+class PageWorld {
+  public:
+    PageWorld() {
+        Input::Reset();
+        world.AddSystem(std::make_unique<UIInput>());
+        for (int i = 0; i < 20; ++i) {
+            GameObject* segment = world.CreateObject("Segment");
+            for (int j = 0; j < 99; ++j)
+                world.CreateObject("Piece", segment);
+        }
+        BuildPage(world);
+        world.Frame(1.0 / 60);
+    }
+    ~PageWorld() { Input::Reset(); }
+
+    World world;
+};
+
 void UiFramePageAnd2000SceneObjects(benchmark::State& state) {
+    PageWorld page;
+    Input::FeedPointerDown({240, 400});
+    page.world.Frame(1.0 / 60);
+    float y = 400;
+    for (auto _ : state) {
+        y = y > 600 ? 400 : y + 2;
+        Input::FeedPointerMove({240, y});
+        page.world.Frame(1.0 / 60);
+    }
+}
+BENCHMARK(UiFramePageAnd2000SceneObjects)->Unit(benchmark::kMicrosecond);
+
+void UiFrameNothingChanged(benchmark::State& state) {
+    PageWorld page;
+    for (auto _ : state)
+        page.world.Frame(1.0 / 60);
+}
+BENCHMARK(UiFrameNothingChanged)->Unit(benchmark::kMicrosecond);
+
+// The same world without UIInput's and UILayout's work: what the frame costs the UI is the difference.
+void UiFrameBaselineWithoutUi(benchmark::State& state) {
     Input::Reset();
     World world;
-    world.AddSystem(std::make_unique<UIInput>());
     for (int i = 0; i < 20; ++i) {
         GameObject* segment = world.CreateObject("Segment");
         for (int j = 0; j < 99; ++j)
             world.CreateObject("Piece", segment);
     }
-    BuildPage(world);
-    Input::FeedPointerDown({240, 400});
     world.Frame(1.0 / 60);
-    float y = 400;
-    for (auto _ : state) {
-        y = y > 600 ? 400 : y + 2;
-        Input::FeedPointerMove({240, y});
+    for (auto _ : state)
         world.Frame(1.0 / 60);
-    }
-    Input::Reset();
 }
-BENCHMARK(UiFramePageAnd2000SceneObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiFrameBaselineWithoutUi)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantrek

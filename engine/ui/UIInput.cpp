@@ -55,8 +55,9 @@ float UIInput::DragThresholdPixels() const {
 
 void UIInput::OnFrameBegin() {
     const World& world = *World::Current();
+    // Only a press and a hold read rectangles here (the layout itself runs at the end of the frame).
     if (!layout_) layout_ = UILayout::Find(world);
-    if (layout_) layout_->Update();
+    if (layout_ && (pressActive_ || Input::GetPointerDown())) layout_->Update();
     if (!Input::inputString().empty())
         if (InputField* field = focusedField()) field->Type(Input::inputString());
 

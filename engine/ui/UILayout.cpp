@@ -68,37 +68,48 @@ bool UILayout::StillAt(const HierarchyPath& path) const {
     return true;
 }
 
-// Cheap when nothing changed: one walk over the live objects below the canvases, comparing them and
-// their fields with what the last layout saw. The walk follows only live pointers; the components
-// a node remembers are alive as long as no UI component went away, which StructureVersion tells.
-bool UILayout::Changed() const {
-    if (!laidOut_ || seenVersion_ != StructureVersion()) return true;
-    if (screenWidth_ != Screen::width() || screenHeight_ != Screen::height()) return true;
-    size_t cursor = 0;
-    for (size_t i = 0; i < canvasObjects_.size(); ++i)
-        if (!StillAt(canvasPaths_[i]) || !Unchanged(*canvasObjects_[i], cursor)) return true;
-    return cursor != nodes_.size();
+// Cheap when nothing changed: one pass over the nodes comparing each object's children and fields
+// with what the last layout saw. An object is read only once its parent's children were found the
+// same (the canvas by its place from the root), so only live objects are read; the components a node
+// remembers are alive as long as no UI component went away, which StructureVersion tells. Changed
+// values are taken on the way, as the layout that follows starts from them.
+UILayout::Change UILayout::Check() {
+    if (!laidOut_ || seenVersion_ != StructureVersion()) return Change::structure;
+    if (screenWidth_ != Screen::width() || screenHeight_ != Screen::height()) return Change::structure;
+    for (const HierarchyPath& path : canvasPaths_)
+        if (!StillAt(path)) return Change::structure;
+    bool valuesSame = true;
+    for (Node& node : nodes_) {
+        const GameObject& object = *node.object;
+        if (!object.activeInHierarchy() || !SameChildren(node)) return Change::structure;
+        if (node.inputs.Match(object, node.parts)) continue;
+        node.inputs = LayoutInputs::Of(object, node.parts);
+        valuesSame = false;
+    }
+    return valuesSame ? Change::none : Change::values;
 }
 
-bool UILayout::Unchanged(const GameObject& object, size_t& cursor) const {
-    if (cursor >= nodes_.size() || nodes_[cursor].object != &object) return false;
-    const Node& node = nodes_[cursor++];
-    if (!(LayoutInputs::Of(object, node.parts) == node.inputs)) return false;
-    for (size_t i = 0; i < object.childCount(); ++i) {
-        const GameObject& child = *object.child(i);
-        if (child.activeInHierarchy() && !Unchanged(child, cursor)) return false;
-    }
+bool UILayout::SameChildren(const Node& node) const {
+    const GameObject& object = *node.object;
+    if (object.childCount() != node.childCount) return false;
+    for (uint32_t k = 0; k < node.childCount; ++k)
+        if (object.child(k) != children_[node.firstChild + k]) return false;
+    for (uint32_t k = 0; k < node.inactiveCount; ++k)
+        if (inactive_[node.firstInactive + k]->activeInHierarchy()) return false;
     return true;
 }
 
 void UILayout::Update() {
-    if (!Changed()) return;
-    seenVersion_ = StructureVersion();
-    screenWidth_ = Screen::width();
-    screenHeight_ = Screen::height();
-    screen_ = RectTransform::CanvasPlacement(1);
-    Collect();
-    CaptureInputs();
+    Change change = Check();
+    if (change == Change::none) return;
+    if (change == Change::structure) {
+        seenVersion_ = StructureVersion();
+        screenWidth_ = Screen::width();
+        screenHeight_ = Screen::height();
+        screen_ = RectTransform::CanvasPlacement(1);
+        Collect();
+        CaptureInputs();
+    }
     // Usually one pass settles it; a fitter around a group whose rows it stretches needs another.
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         LayOut();
@@ -137,6 +148,9 @@ void UILayout::Collect() {
     canvasPaths_.clear();
     nodes_.clear();
     graphics_.clear();
+    children_.clear();
+    inactive_.clear();
+    hasFitters_ = false;
     for (Top& top : tops) {
         canvasObjects_.push_back(top.object);
         canvasPaths_.push_back(std::move(top.path));
@@ -146,16 +160,22 @@ void UILayout::Collect() {
 
 void UILayout::CollectNodes(GameObject& object, uint32_t parent) {
     auto index = static_cast<uint32_t>(nodes_.size());
-    auto firstGraphic = static_cast<uint32_t>(graphics_.size());
-    UIParts parts = UIParts::Of(object, graphics_);
-    nodes_.push_back({&object,
-                      parts,
-                      parent,
-                      0,
-                      firstGraphic,
-                      static_cast<uint32_t>(graphics_.size()) - firstGraphic,
-                      {},
-                      {}});
+    Node node{};
+    node.object = &object;
+    node.parent = parent;
+    node.firstGraphic = static_cast<uint32_t>(graphics_.size());
+    node.parts = UIParts::Of(object, graphics_);
+    node.graphicCount = static_cast<uint32_t>(graphics_.size()) - node.firstGraphic;
+    node.firstChild = static_cast<uint32_t>(children_.size());
+    node.childCount = static_cast<uint32_t>(object.childCount());
+    node.firstInactive = static_cast<uint32_t>(inactive_.size());
+    for (size_t i = 0; i < object.childCount(); ++i) {
+        children_.push_back(object.child(i));
+        if (!object.child(i)->activeInHierarchy()) inactive_.push_back(object.child(i));
+    }
+    node.inactiveCount = static_cast<uint32_t>(inactive_.size()) - node.firstInactive;
+    hasFitters_ = hasFitters_ || node.parts.fitter;
+    nodes_.push_back(node);
     for (size_t i = 0; i < object.childCount(); ++i)
         if (GameObject* child = object.child(i); child->activeInHierarchy()) CollectNodes(*child, index);
     nodes_[index].end = static_cast<uint32_t>(nodes_.size());
@@ -165,9 +185,8 @@ void UILayout::CollectNodes(GameObject& object, uint32_t parent) {
 bool UILayout::CaptureInputs() {
     bool changed = false;
     for (Node& node : nodes_) {
-        LayoutInputs now = LayoutInputs::Of(*node.object, node.parts);
-        if (now == node.inputs) continue;
-        node.inputs = now;
+        if (node.inputs.Match(*node.object, node.parts)) continue;
+        node.inputs = LayoutInputs::Of(*node.object, node.parts);
         changed = true;
     }
     return changed;
@@ -182,8 +201,7 @@ void UILayout::Place(size_t i) {
     Node& node = nodes_[i];
     const UIParts& p = node.parts;
     if (p.canvas) {
-        node.placement =
-            RectTransform::CanvasPlacement(p.scaler && p.scaler->enabled() ? p.scaler->ScaleFactor() : 1);
+        node.placement = RectTransform::CanvasPlacement(p.scaler ? p.scaler->ScaleFactor() : 1);
     } else if (p.rect) {
         node.placement = p.rect->PlacementIn(ParentPlacement(i));
     } else {
@@ -196,28 +214,28 @@ std::vector<LayoutGroup::Child> UILayout::GroupChildren(size_t i) const {
     for (size_t j = i + 1; j < nodes_[i].end; j = nodes_[j].end) {
         const UIParts& p = nodes_[j].parts;
         if (!p.rect) continue;
-        const LayoutElement* element = p.element && p.element->enabled() ? p.element : nullptr;
-        if (element && element->ignoreLayout) continue;
-        children.push_back({p.rect, element});
+        if (p.element && p.element->ignoreLayout) continue;
+        children.push_back({p.rect, p.element});
     }
     return children;
 }
 
 void UILayout::LayOut() {
-    for (size_t i = 0; i < nodes_.size(); ++i)
-        Place(i);
+    if (hasFitters_)
+        for (size_t i = 0; i < nodes_.size(); ++i)
+            Place(i);
     // A fitter changes only its own size, so the placements above it that fitters further up
     // read stay right.
     for (size_t i = nodes_.size(); i-- > 0;) {
         const UIParts& p = nodes_[i].parts;
-        if (!p.fitter || !p.fitter->enabled() || !p.rect || !p.group || !p.group->enabled()) continue;
+        if (!p.fitter || !p.rect || !p.group) continue;
         Vector2 preferred = p.group->PreferredSize(GroupChildren(i), nodes_[i].placement);
         p.fitter->Fit(preferred, *p.rect, ParentPlacement(i));
     }
     for (size_t i = 0; i < nodes_.size(); ++i) {
         Place(i);
         const UIParts& p = nodes_[i].parts;
-        if (!p.group || !p.group->enabled() || !p.rect) continue;
+        if (!p.group || !p.rect) continue;
         p.group->ArrangeChildren(GroupChildren(i), p.rect->RectSizeIn(ParentPlacement(i)),
                                  nodes_[i].placement);
     }
@@ -225,15 +243,12 @@ void UILayout::LayOut() {
 
 void UILayout::BuildDrawList() {
     drawList_.clear();
-    std::vector<std::optional<ScreenRect>> clips(nodes_.size());
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        const Node& node = nodes_[i];
-        std::optional<ScreenRect> clip = node.parent == kNoParent ? std::nullopt : clips[node.parent];
-        if (node.parts.mask && node.parts.mask->enabled())
-            clip = clip ? clip->Intersect(node.placement.rect) : node.placement.rect;
-        clips[i] = clip;
+    for (Node& node : nodes_) {
+        node.clip = node.parent == kNoParent ? std::nullopt : nodes_[node.parent].clip;
+        if (node.parts.mask)
+            node.clip = node.clip ? node.clip->Intersect(node.placement.rect) : node.placement.rect;
         for (uint32_t g = node.firstGraphic; g < node.firstGraphic + node.graphicCount; ++g)
-            if (graphics_[g]->enabled()) drawList_.push_back({graphics_[g], node.placement.rect, clip});
+            drawList_.push_back({graphics_[g], node.placement.rect, node.clip});
     }
 }
 

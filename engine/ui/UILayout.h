@@ -70,9 +70,13 @@ class UILayout : public EngineSystem {
         uint32_t parent;
         uint32_t end;  // one past the last node of its subtree
         uint32_t firstGraphic, graphicCount;
+        uint32_t firstChild, childCount;        // every child, as it was
+        uint32_t firstInactive, inactiveCount;  // the children that were inactive
         LayoutInputs inputs;
         RectTransform::Placement placement;
+        std::optional<ScreenRect> clip;
     };
+    enum class Change { none, values, structure };
     // A canvas's place in the hierarchy: each object from the root down with its index among its
     // siblings, which orders canvases of one sortingOrder and tells when one was moved.
     using HierarchyPath = std::vector<std::pair<const GameObject*, size_t>>;
@@ -81,8 +85,8 @@ class UILayout : public EngineSystem {
     static HierarchyPath PathOf(const GameObject& object);
     bool StillAt(const HierarchyPath& path) const;
 
-    bool Changed() const;
-    bool Unchanged(const GameObject& object, size_t& cursor) const;
+    Change Check();
+    bool SameChildren(const Node& node) const;
     void Collect();
     void CollectNodes(GameObject& object, uint32_t parent);
     bool CaptureInputs();
@@ -98,9 +102,11 @@ class UILayout : public EngineSystem {
     std::vector<HierarchyPath> canvasPaths_;
     std::vector<Node> nodes_;
     std::vector<Graphic*> graphics_;
+    std::vector<const GameObject*> children_, inactive_;
     std::vector<UIDrawItem> drawList_;
     uint64_t seenVersion_ = 0;
     bool laidOut_ = false;
+    bool hasFitters_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
     RectTransform::Placement screen_;
     int64_t layoutCount_ = 0;

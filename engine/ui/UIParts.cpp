@@ -43,6 +43,11 @@ void TakeFirst(T*& slot, Component& c) {
     if (!slot) slot = static_cast<T*>(&c);
 }
 
+template <class T>
+void DropDisabled(T*& slot) {
+    if (slot && !slot->enabled()) slot = nullptr;
+}
+
 }  // namespace
 
 UIParts UIParts::Of(const GameObject& object, std::vector<Graphic*>& graphics) {
@@ -73,12 +78,17 @@ UIParts UIParts::Of(const GameObject& object, std::vector<Graphic*>& graphics) {
                 TakeFirst(parts.scaler, c);
                 break;
             case PartKind::graphic:
-                graphics.push_back(static_cast<Graphic*>(&c));
+                if (c.enabled()) graphics.push_back(static_cast<Graphic*>(&c));
                 break;
             case PartKind::none:
                 break;
         }
     }
+    DropDisabled(parts.element);
+    DropDisabled(parts.group);
+    DropDisabled(parts.fitter);
+    DropDisabled(parts.mask);
+    DropDisabled(parts.scaler);
     return parts;
 }
 

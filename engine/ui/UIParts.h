@@ -15,7 +15,9 @@ class CanvasScaler;
 class Graphic;
 
 // The components of one object that the layout and the draw list read, found in one pass over
-// its components (the first live one of each kind, as GetComponent would find it; every graphic).
+// its components: the first live one of each kind, as GetComponent would find it, left out when
+// it is disabled (the canvas counts disabled too, as it places its object all the same); every
+// enabled graphic. Enabling or disabling one tells UILayout (UIComponent), which finds them again.
 struct UIParts {
     RectTransform* rect = nullptr;
     LayoutElement* element = nullptr;
@@ -25,7 +27,7 @@ struct UIParts {
     Canvas* canvas = nullptr;
     CanvasScaler* scaler = nullptr;
 
-    // Appends the object's graphics to `graphics`, in component order.
+    // Appends the object's enabled graphics to `graphics`, in component order.
     static UIParts Of(const GameObject& object, std::vector<Graphic*>& graphics);
 };
 
