@@ -83,6 +83,7 @@ UILayout::Change UILayout::Check() {
         const GameObject& object = *node.object;
         if (!object.activeInHierarchy() || !SameChildren(node)) return Change::structure;
         if (node.inputs.Match(object, node.parts)) continue;
+        if (node.parts.canvas) return Change::structure;  // the canvases' order may change
         node.inputs = LayoutInputs::Of(object, node.parts);
         valuesSame = false;
     }
