@@ -1,7 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/device/Screen.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/Vector2Axes.h"
 
 namespace vantrek {
@@ -27,9 +28,10 @@ RectTransform::Placement RectTransform::CanvasPlacement(float scaleFactor) {
 }
 
 RectTransform::Placement RectTransform::PlacementOf(const GameObject& object) {
-    if (const auto* canvas = object.GetComponent<Canvas>()) return CanvasPlacement(canvas->scaleFactor());
-    const auto* rt = object.GetComponent<RectTransform>();
-    return rt ? rt->PlacementIn(ParentPlacement(object)) : ParentPlacement(object);
+    // One pass over the components per level, as this climbs to the canvas on every call.
+    UIParts parts = UIParts::Of(object);
+    if (parts.canvas) return CanvasPlacement(parts.scaler ? parts.scaler->ScaleFactor() : 1);
+    return parts.rect ? parts.rect->PlacementIn(ParentPlacement(object)) : ParentPlacement(object);
 }
 
 RectTransform::Placement RectTransform::PlacementIn(const Placement& parent) const {

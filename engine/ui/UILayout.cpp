@@ -68,9 +68,11 @@ bool UILayout::StillAt(const HierarchyPath& path) const {
     return true;
 }
 
-// Cheap when nothing changed: one pass over the nodes comparing each object's children and fields
-// with what the last layout saw. An object is read only once its parent's children were found the
-// same (the canvas by its place from the root), so only live objects are read; the components a node
+// Cheap when nothing changed: one pass over the nodes comparing each object's place, number of
+// children and fields with what the last layout saw; every child is a node or an inactive child,
+// so this compares every object's children. An object is read only once it was found where it was
+// below its parent, read before it (the canvas by its place from the root), so only live objects
+// are read; the components a node
 // remembers are alive as long as no UI component went away, which StructureVersion tells. Changed
 // values are taken on the way, as the layout that follows starts from them.
 UILayout::Change UILayout::Check() {
@@ -80,24 +82,25 @@ UILayout::Change UILayout::Check() {
         if (!StillAt(path)) return Change::structure;
     bool valuesSame = true;
     for (Node& node : nodes_) {
+        if (node.parent != kNoParent && !StillChild(node.parent, node.siblingIndex, node.object))
+            return Change::structure;
         const GameObject& object = *node.object;
-        if (!object.activeInHierarchy() || !SameChildren(node)) return Change::structure;
+        if (!object.activeInHierarchy() || object.childCount() != node.childCount) return Change::structure;
         if (node.inputs.Match(object, node.parts)) continue;
         if (node.parts.canvas) return Change::structure;  // the canvases' order may change
         node.inputs = LayoutInputs::Of(object, node.parts);
         valuesSame = false;
     }
+    for (const InactiveChild& c : inactive_)
+        if (!StillChild(c.parent, c.siblingIndex, c.object) || c.object->activeInHierarchy())
+            return Change::structure;
     return valuesSame ? Change::none : Change::values;
 }
 
-bool UILayout::SameChildren(const Node& node) const {
-    const GameObject& object = *node.object;
-    if (object.childCount() != node.childCount) return false;
-    for (uint32_t k = 0; k < node.childCount; ++k)
-        if (object.child(k) != children_[node.firstChild + k]) return false;
-    for (uint32_t k = 0; k < node.inactiveCount; ++k)
-        if (inactive_[node.firstInactive + k]->activeInHierarchy()) return false;
-    return true;
+// Whether the object is still that child of the node's object (alive, then, as that one is).
+bool UILayout::StillChild(uint32_t parent, uint32_t siblingIndex, const GameObject* object) const {
+    const GameObject& p = *nodes_[parent].object;
+    return siblingIndex < p.childCount() && p.child(siblingIndex) == object;
 }
 
 void UILayout::Update() {
@@ -149,36 +152,34 @@ void UILayout::Collect() {
     canvasPaths_.clear();
     nodes_.clear();
     graphics_.clear();
-    children_.clear();
     inactive_.clear();
     hasFitters_ = false;
     for (Top& top : tops) {
         canvasObjects_.push_back(top.object);
         canvasPaths_.push_back(std::move(top.path));
-        CollectNodes(*top.object, kNoParent);
+        CollectNodes(*top.object, kNoParent, 0);
     }
 }
 
-void UILayout::CollectNodes(GameObject& object, uint32_t parent) {
+void UILayout::CollectNodes(GameObject& object, uint32_t parent, uint32_t siblingIndex) {
     auto index = static_cast<uint32_t>(nodes_.size());
     Node node{};
     node.object = &object;
     node.parent = parent;
+    node.siblingIndex = siblingIndex;
+    node.childCount = static_cast<uint32_t>(object.childCount());
     node.firstGraphic = static_cast<uint32_t>(graphics_.size());
     node.parts = UIParts::Of(object, graphics_);
     node.graphicCount = static_cast<uint32_t>(graphics_.size()) - node.firstGraphic;
-    node.firstChild = static_cast<uint32_t>(children_.size());
-    node.childCount = static_cast<uint32_t>(object.childCount());
-    node.firstInactive = static_cast<uint32_t>(inactive_.size());
-    for (size_t i = 0; i < object.childCount(); ++i) {
-        children_.push_back(object.child(i));
-        if (!object.child(i)->activeInHierarchy()) inactive_.push_back(object.child(i));
-    }
-    node.inactiveCount = static_cast<uint32_t>(inactive_.size()) - node.firstInactive;
     hasFitters_ = hasFitters_ || node.parts.fitter;
     nodes_.push_back(node);
-    for (size_t i = 0; i < object.childCount(); ++i)
-        if (GameObject* child = object.child(i); child->activeInHierarchy()) CollectNodes(*child, index);
+    for (uint32_t i = 0; i < node.childCount; ++i) {
+        GameObject* child = object.child(i);
+        if (child->activeInHierarchy())
+            CollectNodes(*child, index, i);
+        else
+            inactive_.push_back({index, i, child});
+    }
     nodes_[index].end = static_cast<uint32_t>(nodes_.size());
 }
 

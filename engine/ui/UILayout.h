@@ -30,9 +30,9 @@ struct UIDrawItem {
 // the same pass from the canvas down. It runs again only when something it reads has changed:
 // the canvases, the objects below them (activation, parents, order), the UI components on them
 // (added, enabled, disabled, removed: UIComponent says so), a field the layout reads (compared
-// with the values of the last layout), or the screen size. UIInput brings it up to date before
-// routing the pointer and this system at the end of every frame, so the renderer and the pointer
-// see the same rectangles.
+// with the values of the last layout), or the screen size. It is brought up to date at the end of
+// every frame, before a press or a hold is routed, and whenever UITree is asked, so the renderer and
+// the pointer see the same rectangles. Code may write the fields directly: nothing to mark.
 //
 // The world gets one with its first enabled canvas; canvases sign in and out as they are enabled
 // and disabled.
@@ -65,18 +65,24 @@ class UILayout : public EngineSystem {
     static constexpr int kMaxPasses = 4;
 
     struct Node {
+        // What the check of every frame reads first.
         GameObject* object;
         UIParts parts;
         uint32_t parent;
+        uint32_t siblingIndex;  // where it was among its parent's children
+        uint32_t childCount;
+        LayoutInputs inputs;
+        // What the layout reads.
         uint32_t end;  // one past the last node of its subtree
         uint32_t firstGraphic, graphicCount;
-        uint32_t firstChild, childCount;        // every child, as it was
-        uint32_t firstInactive, inactiveCount;  // the children that were inactive
-        LayoutInputs inputs;
         RectTransform::Placement placement;
         std::optional<ScreenRect> clip;
     };
     enum class Change { none, values, structure };
+    struct InactiveChild {
+        uint32_t parent, siblingIndex;
+        const GameObject* object;
+    };
     // A canvas's place in the hierarchy: each object from the root down with its index among its
     // siblings, which orders canvases of one sortingOrder and tells when one was moved.
     using HierarchyPath = std::vector<std::pair<const GameObject*, size_t>>;
@@ -86,9 +92,9 @@ class UILayout : public EngineSystem {
     bool StillAt(const HierarchyPath& path) const;
 
     Change Check();
-    bool SameChildren(const Node& node) const;
+    bool StillChild(uint32_t parent, uint32_t siblingIndex, const GameObject* object) const;
     void Collect();
-    void CollectNodes(GameObject& object, uint32_t parent);
+    void CollectNodes(GameObject& object, uint32_t parent, uint32_t siblingIndex);
     bool CaptureInputs();
     void LayOut();
     void Place(size_t i);
@@ -102,7 +108,7 @@ class UILayout : public EngineSystem {
     std::vector<HierarchyPath> canvasPaths_;
     std::vector<Node> nodes_;
     std::vector<Graphic*> graphics_;
-    std::vector<const GameObject*> children_, inactive_;
+    std::vector<InactiveChild> inactive_;
     std::vector<UIDrawItem> drawList_;
     uint64_t seenVersion_ = 0;
     bool laidOut_ = false;

@@ -1,5 +1,7 @@
 #include "engine/ui/UIParts.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -31,10 +33,20 @@ PartKind Classify(Component& c) {
 }
 
 // A class is one kind for good: the casts run once per class, not once per component and frame.
+// A small cache by address answers first, as this runs for every component of every UI object.
 PartKind KindOf(Component& c) {
+    struct Entry {
+        const ClassInfo* cls = nullptr;
+        PartKind kind = PartKind::none;
+    };
+    static std::array<Entry, 64> recent;
     static std::unordered_map<const ClassInfo*, PartKind> kinds;
-    auto [it, added] = kinds.try_emplace(&c.classInfo(), PartKind::none);
+    const ClassInfo* cls = &c.classInfo();
+    Entry& slot = recent[(reinterpret_cast<uintptr_t>(cls) >> 4) % recent.size()];
+    if (slot.cls == cls) return slot.kind;
+    auto [it, added] = kinds.try_emplace(cls, PartKind::none);
     if (added) it->second = Classify(c);
+    slot = {cls, it->second};
     return it->second;
 }
 
@@ -49,6 +61,12 @@ void DropDisabled(T*& slot) {
 }
 
 }  // namespace
+
+UIParts UIParts::Of(const GameObject& object) {
+    thread_local std::vector<Graphic*> ignored;
+    ignored.clear();
+    return Of(object, ignored);
+}
 
 UIParts UIParts::Of(const GameObject& object, std::vector<Graphic*>& graphics) {
     UIParts parts;

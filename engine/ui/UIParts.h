@@ -27,6 +27,7 @@ struct UIParts {
     Canvas* canvas = nullptr;
     CanvasScaler* scaler = nullptr;
 
+    static UIParts Of(const GameObject& object);
     // Appends the object's enabled graphics to `graphics`, in component order.
     static UIParts Of(const GameObject& object, std::vector<Graphic*>& graphics);
 };
