@@ -14,7 +14,7 @@ void Canvas::Reflect(ClassBuilder<Canvas>& t) {
 
 void Canvas::OnEnable() {
     UIComponent::OnEnable();
-    UILayout::Of(world()).AddCanvas(*this);
+    UILayout::Install(world()).AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {

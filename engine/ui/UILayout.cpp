@@ -22,7 +22,7 @@ void UILayout::NoteStructureChange() {
     ++StructureVersion();
 }
 
-UILayout& UILayout::Of(World& world) {
+UILayout& UILayout::Install(World& world) {
     if (UILayout* layout = world.GetSystem<UILayout>()) return *layout;
     auto layout = std::make_unique<UILayout>(world);
     UILayout& out = *layout;
@@ -153,7 +153,6 @@ void UILayout::Collect() {
     nodes_.clear();
     graphics_.clear();
     inactive_.clear();
-    hasFitters_ = false;
     for (Top& top : tops) {
         canvasObjects_.push_back(top.object);
         canvasPaths_.push_back(std::move(top.path));
@@ -171,8 +170,11 @@ void UILayout::CollectNodes(GameObject& object, uint32_t parent, uint32_t siblin
     node.firstGraphic = static_cast<uint32_t>(graphics_.size());
     node.parts = UIParts::Of(object, graphics_);
     node.graphicCount = static_cast<uint32_t>(graphics_.size()) - node.firstGraphic;
-    hasFitters_ = hasFitters_ || node.parts.fitter;
     nodes_.push_back(node);
+    // The fitters run before the groups and read the placements above them: those are placed first.
+    if (node.parts.fitter)
+        for (uint32_t i = index; i != kNoParent && !nodes_[i].aboveFitter; i = nodes_[i].parent)
+            nodes_[i].aboveFitter = true;
     for (uint32_t i = 0; i < node.childCount; ++i) {
         GameObject* child = object.child(i);
         if (child->activeInHierarchy())
@@ -223,9 +225,8 @@ std::vector<LayoutGroup::Child> UILayout::GroupChildren(size_t i) const {
 }
 
 void UILayout::LayOut() {
-    if (hasFitters_)
-        for (size_t i = 0; i < nodes_.size(); ++i)
-            Place(i);
+    for (size_t i = 0; i < nodes_.size(); ++i)
+        if (nodes_[i].aboveFitter) Place(i);
     // A fitter changes only its own size, so the placements above it that fitters further up
     // read stay right.
     for (size_t i = nodes_.size(); i-- > 0;) {

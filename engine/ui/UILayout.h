@@ -40,7 +40,7 @@ class UILayout : public EngineSystem {
   public:
     explicit UILayout(const World& world) : world_(world) {}
 
-    static UILayout& Of(World& world);
+    static UILayout& Install(World& world);
     // Null in a world that never had an enabled canvas.
     static UILayout* Find(const World& world);
     // Brings the world's layout up to date now (nothing to do without canvases).
@@ -75,6 +75,7 @@ class UILayout : public EngineSystem {
         // What the layout reads.
         uint32_t end;  // one past the last node of its subtree
         uint32_t firstGraphic, graphicCount;
+        bool aboveFitter;  // a fitter's object or above one
         RectTransform::Placement placement;
         std::optional<ScreenRect> clip;
     };
@@ -112,7 +113,6 @@ class UILayout : public EngineSystem {
     std::vector<UIDrawItem> drawList_;
     uint64_t seenVersion_ = 0;
     bool laidOut_ = false;
-    bool hasFitters_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
     RectTransform::Placement screen_;
     int64_t layoutCount_ = 0;
