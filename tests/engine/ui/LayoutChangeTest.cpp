@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UITree.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -223,11 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LayoutChange>& c) { return std::string(c.param.name); });
 
 TEST_F(Page, NothingIsLaidOutAgainWhileNothingItReadsChanges) {
+    auto* label = badge->AddComponent<Text>();
+    Frame();
     int64_t count = layout().layoutCount();
-    // Scene objects outside the UI come and go, labels change text: no layout.
+    // Scene objects outside the UI come and go, labels change text (no label sizes anything): no layout.
     GameObject* piece = world.CreateObject("Piece");
+    label->text = "1250";
     Frame();
     world.Destroy(piece);
+    label->color = Color::black();
     Frame();
     RectOf(badge).anchoredPosition = RectOf(badge).anchoredPosition;
     Frames(3);
