@@ -1,10 +1,20 @@
 // The user interface's share of a frame, on a page of a scroll list and a HUD (about 200 elements)
 // beside 2000 scene objects that are no part of any canvas: a frame where a held drag scrolls the
-// list (one layout), and a frame where nothing changed (only the check that nothing did).
+// list (one layout), and a frame where nothing changed (only the check that nothing did). And a
+// whole frame of the showcase scene as the simulator runs it, every platform service installed.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/ContentLibrary.h"
+#include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/services/EngineServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -113,6 +123,29 @@ void UiFrameBaselineWithoutUi(benchmark::State& state) {
         world.Frame(1.0 / 60);
 }
 BENCHMARK(UiFrameBaselineWithoutUi)->Unit(benchmark::kMicrosecond);
+
+void ShowcaseFrameWithEveryService(benchmark::State& state) {
+    Input::Reset();
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("vantrek-bench-" + std::to_string(getpid()));
+    {
+        Settings::Load(VANTREK_CONTENT_DIR);
+        Screen::Set(480, 800);
+        ContentLibrary content(VANTREK_CONTENT_DIR);
+        World world;
+        world.SetContent(&content);
+        InstallEngineServices(world, data, std::make_unique<SilentAudioBackend>());
+        world.LoadSceneNow("Showcase");
+        world.Frame(1.0 / 60);
+        for (auto _ : state)
+            world.Frame(1.0 / 60);
+        state.counters["frames/s"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        world.Shutdown();
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(ShowcaseFrameWithEveryService)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantrek

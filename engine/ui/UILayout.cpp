@@ -68,33 +68,44 @@ bool UILayout::StillAt(const HierarchyPath& path) const {
     return true;
 }
 
-// Cheap when nothing changed: one pass over the nodes comparing each object's place, number of
-// children and fields with what the last layout saw; every child is a node or an inactive child,
-// so this compares every object's children. An object is read only once it was found where it was
-// below its parent, read before it (the canvas by its place from the root), so only live objects
-// are read; the components a node
-// remembers are alive as long as no UI component went away, which StructureVersion tells. Changed
-// values are taken on the way, as the layout that follows starts from them.
+// Cheap when nothing changed: one pass over the nodes comparing each object's fields with what the
+// last layout saw. When the world's hierarchy moved meanwhile, each object's place and number of
+// children are compared first (every child is a node or an inactive child, so that compares every
+// object's children). An object is read only once it was found where it was below its parent, read
+// before it (the canvas by its place from the root), so only live objects are read; the components
+// a node remembers are alive as long as no UI component went away, which StructureVersion tells.
+// Changed values are taken on the way, as the layout that follows starts from them.
 UILayout::Change UILayout::Check() {
     if (!laidOut_ || seenVersion_ != StructureVersion()) return Change::structure;
     if (screenWidth_ != Screen::width() || screenHeight_ != Screen::height()) return Change::structure;
-    for (const HierarchyPath& path : canvasPaths_)
-        if (!StillAt(path)) return Change::structure;
+    if (seenHierarchy_ != world_.hierarchyVersion()) {
+        if (!SameHierarchy()) return Change::structure;
+        seenHierarchy_ = world_.hierarchyVersion();
+    }
     bool valuesSame = true;
     for (Node& node : nodes_) {
-        if (node.parent != kNoParent && !StillChild(node.parent, node.siblingIndex, node.object))
-            return Change::structure;
         const GameObject& object = *node.object;
-        if (!object.activeInHierarchy() || object.childCount() != node.childCount) return Change::structure;
         if (node.inputs.Match(object, node.parts)) continue;
         if (node.parts.canvas) return Change::structure;  // the canvases' order may change
         node.inputs = LayoutInputs::Of(object, node.parts);
         valuesSame = false;
     }
-    for (const InactiveChild& c : inactive_)
-        if (!StillChild(c.parent, c.siblingIndex, c.object) || c.object->activeInHierarchy())
-            return Change::structure;
     return valuesSame ? Change::none : Change::values;
+}
+
+// The objects below the canvases are those the nodes and the inactive children name, in the same
+// places, when the world's hierarchy moved elsewhere (scene objects come and go all the time).
+bool UILayout::SameHierarchy() const {
+    for (const HierarchyPath& path : canvasPaths_)
+        if (!StillAt(path)) return false;
+    for (const Node& node : nodes_) {
+        if (node.parent != kNoParent && !StillChild(node.parent, node.siblingIndex, node.object))
+            return false;
+        if (!node.object->activeInHierarchy() || node.object->childCount() != node.childCount) return false;
+    }
+    for (const InactiveChild& c : inactive_)
+        if (!StillChild(c.parent, c.siblingIndex, c.object) || c.object->activeInHierarchy()) return false;
+    return true;
 }
 
 // Whether the object is still that child of the node's object (alive, then, as that one is).
@@ -111,6 +122,7 @@ void UILayout::Update() {
         screenWidth_ = Screen::width();
         screenHeight_ = Screen::height();
         screen_ = RectTransform::CanvasPlacement(1);
+        seenHierarchy_ = world_.hierarchyVersion();
         Collect();
         CaptureInputs();
     }

@@ -93,6 +93,7 @@ class UILayout : public EngineSystem {
     bool StillAt(const HierarchyPath& path) const;
 
     Change Check();
+    bool SameHierarchy() const;
     bool StillChild(uint32_t parent, uint32_t siblingIndex, const GameObject* object) const;
     void Collect();
     void CollectNodes(GameObject& object, uint32_t parent, uint32_t siblingIndex);
@@ -112,6 +113,7 @@ class UILayout : public EngineSystem {
     std::vector<InactiveChild> inactive_;
     std::vector<UIDrawItem> drawList_;
     uint64_t seenVersion_ = 0;
+    uint64_t seenHierarchy_ = 0;
     bool laidOut_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
     RectTransform::Placement screen_;

@@ -160,6 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutChange{"RowDeactivated", [](Page& p) { p.rows[0]->SetActive(false); }},
         LayoutChange{"RowActivated", [](Page& p) { p.rows[0]->SetActive(true); },
                      [](Page& p) { p.rows[0]->SetActive(false); }},
+        // Its only UI component is disabled, so no component notices: only the hierarchy tells.
+        LayoutChange{"QuietRowActivated",
+                     [](Page& p) { p.world.Find("/Canvas/Panel/Column/Quiet")->SetActive(true); },
+                     [](Page& p) {
+                         GameObject* quiet = p.world.CreateObject("Quiet", p.column);
+                         quiet->AddComponent<RectTransform>()->SetEnabled(false);
+                         quiet->SetActive(false);
+                     }},
         LayoutChange{"PreferredHeight", [](Page& p) { p.element->preferredHeight = 120; }},
         LayoutChange{"LayoutElementDisabled", [](Page& p) { p.element->SetEnabled(false); },
                      [](Page& p) { p.element->ignoreLayout = true; }},
