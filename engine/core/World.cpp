@@ -170,6 +170,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent
         parent->children_.push_back(std::move(object));
     else
         roots_.push_back(std::move(object));
+    ++hierarchyVersion_;
     if (beforeActivation) beforeActivation(*raw);
     raw->UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
     return raw;

@@ -69,6 +69,9 @@ class World {
     // A copy outside the scene (see Instantiate).
     std::unique_ptr<GameObject> CopyDetached(const GameObject& original);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Moves whenever an object joins, leaves or moves within a tree of objects, or becomes active
+    // or inactive: what a system derived from the hierarchy holds while it stays.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // "/Root/Child/..." in the scene, or "@Template/Child" among loaded templates.
     GameObject* Find(std::string_view path) const;
     GameObject* FindWithTag(std::string_view tag) const;
@@ -151,6 +154,7 @@ class World {
     Clock clock_;
     int64_t fixedSteps_ = 0;
     uint64_t nextCreationIndex_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::unique_ptr<GameObject> templateRoot_;
