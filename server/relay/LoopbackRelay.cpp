@@ -72,12 +72,12 @@ void LoopbackRelay::Pump() {
         }
     }
     for (PeerId peer : closing_) {
-        if (auto found = links_.find(peer); found != links_.end()) {
-            found->second->Close();
-            found->second->Queue(
-                found->second->toClient_,
-                {net::TransportEvent::Kind::disconnected, {}, "the relay closed the connection"});
-        }
+        auto found = links_.find(peer);
+        if (found == links_.end()) continue;
+        LoopbackTransport* link = found->second;
+        link->Close();
+        link->Queue(link->toClient_,
+                    {net::TransportEvent::Kind::disconnected, {}, "the relay closed the connection"});
     }
     closing_.clear();
 }
