@@ -10,8 +10,8 @@
 
 #include "engine/net/EnetClientTransport.h"
 #include "engine/net/MessageCodec.h"
-#include "server/relay/EnetRelayHost.h"
 #include "server/relay/Relay.h"
+#include "server/relay/RelayServer.h"
 
 namespace {
 
@@ -104,14 +104,14 @@ bool AwaitMessage(std::vector<std::unique_ptr<Link>>& links, std::size_t index) 
 
 void AddedLatencyOverUdp(benchmark::State& state) {
     const auto rooms = static_cast<std::size_t>(state.range(0));
-    relay::EnetRelayHost host("127.0.0.1", 0);
+    relay::RelayServer host("127.0.0.1", 0, std::nullopt);
     std::atomic<bool> stop{false};
     std::thread server([&] { host.Run(stop); });
     std::vector<std::unique_ptr<Link>> links;
     std::vector<std::uint32_t> ids;
     bool ready = true;
     for (std::size_t i = 0; i < 2 * rooms && ready; ++i) {
-        links.push_back(std::make_unique<Link>(host.Port()));
+        links.push_back(std::make_unique<Link>(host.UdpPort()));
         auto send = [&](const net::Message& m) {
             links[i]->transport.Send(net::Encode(m), net::DeliveryOf(m));
         };
@@ -147,16 +147,20 @@ void AddedLatencyOverUdp(benchmark::State& state) {
     }
     std::vector<double> latencies;
     for (auto _ : state) {
-        // One tick of every player: each frame carries the moment it left.
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            net::Bytes frame(kFrameBytes, 0x5A);
-            auto sent = Clock::now().time_since_epoch().count();
-            std::memcpy(frame.data(), &sent, sizeof sent);
-            auto packet = net::Encode(net::StreamItem{net::kFirstCreatedView + ids[i], 1, frame});
-            links[i]->transport.Send(packet, net::Delivery::unreliable);
-        }
-        auto end = Clock::now() + std::chrono::milliseconds(1000 / kFramesPerSecond);
-        while (Clock::now() < end) {
+        // One tick: the players' frames leave spread over it, as devices on their own clocks send them,
+        // and each carries the moment it left.
+        auto tickStart = Clock::now();
+        auto tick = std::chrono::milliseconds(1000 / kFramesPerSecond);
+        std::size_t next = 0;
+        while (Clock::now() < tickStart + tick) {
+            while (next < links.size() && Clock::now() >= tickStart + tick * next / links.size()) {
+                net::Bytes frame(kFrameBytes, 0x5A);
+                auto sent = Clock::now().time_since_epoch().count();
+                std::memcpy(frame.data(), &sent, sizeof sent);
+                auto packet = net::Encode(net::StreamItem{net::kFirstCreatedView + ids[next], 1, frame});
+                links[next]->transport.Send(packet, net::Delivery::unreliable);
+                ++next;
+            }
             for (auto& link : links) {
                 for (auto& message : link->Receive()) {
                     if (const auto* item = std::get_if<net::StreamDelivered>(&message)) {

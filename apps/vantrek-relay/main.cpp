@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "engine/core/CommandLine.h"
-#include "server/relay/EnetRelayHost.h"
+#include "server/relay/RelayServer.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ void RequestStop(int) {
 int main(int argc, char** argv) {
     std::string address = "127.0.0.1";
     std::uint16_t port = 5055;
+    std::optional<std::uint16_t> webSocketPort;
     vantrek::relay::RelayConfig config;
     vantrek::CommandLine commandLine(
         "usage: vantrek-relay [options]",
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
           [&](const std::string& v) {
               port = static_cast<std::uint16_t>(vantrek::CommandLine::Whole(v, 0, 65535));
           }},
+         {"--websocket-port", "N", "also accept browsers over WebSocket on this TCP port, 0 for any free one",
+          [&](const std::string& v) {
+              webSocketPort = static_cast<std::uint16_t>(vantrek::CommandLine::Whole(v, 0, 65535));
+          }},
          {"--game-version", "V", "game version the relay serves (default v1.0)",
           [&](const std::string& v) { config.gameVersion = v; }}});
     try {
@@ -36,12 +41,15 @@ int main(int argc, char** argv) {
             std::cout << commandLine.Usage();
             return 0;
         }
-        vantrek::relay::EnetRelayHost host(address, port, config);
+        vantrek::relay::RelayServer server(address, port, webSocketPort, config);
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
-        std::cout << "vantrek-relay: listening on " << address << ":" << host.Port() << " for game version "
-                  << config.gameVersion << std::endl;
-        host.Run(gStop);
+        std::cout << "vantrek-relay: listening on " << address << ":" << server.UdpPort()
+                  << " for game version " << config.gameVersion << std::endl;
+        if (auto ws = server.WebSocketPort()) {
+            std::cout << "vantrek-relay: WebSocket on " << address << ":" << *ws << std::endl;
+        }
+        server.Run(gStop);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "vantrek-relay: " << e.what() << "\n";

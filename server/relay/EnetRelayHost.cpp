@@ -12,8 +12,7 @@ PeerId IdOf(const ENetPeer* peer) {
 }
 }  // namespace
 
-EnetRelayHost::EnetRelayHost(const std::string& address, std::uint16_t port, RelayConfig config)
-    : relay_(*this, std::move(config)) {
+EnetRelayHost::EnetRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port) : hub_(hub) {
     ENetAddress bind{};
     if (enet_address_set_host_ip(&bind, address.c_str()) != 0) {
         throw std::runtime_error("not an address to listen on: " + address);
@@ -43,32 +42,26 @@ void EnetRelayHost::Service(std::uint32_t timeoutMs) {
         got = enet_host_check_events(host_, &event);
     }
     for (auto& [id, peer] : peers_)
-        relay_.SetRoundTrip(id, peer->roundTripTime);
+        hub_.relay().SetRoundTrip(id, peer->roundTripTime);
     enet_host_flush(host_);
-}
-
-void EnetRelayHost::Run(const std::atomic<bool>& stop) {
-    while (!stop.load())
-        Service(10);
 }
 
 void EnetRelayHost::Handle(const ENetEvent& event) {
     switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
-            PeerId id = nextPeer_++;
+            PeerId id = hub_.Attach(*this);
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
             peers_[id] = event.peer;
-            relay_.Connected(id, Relay::Clock::now());
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE:
-            relay_.Received(IdOf(event.peer), {event.packet->data, event.packet->dataLength},
-                            Relay::Clock::now());
+            hub_.relay().Received(IdOf(event.peer), {event.packet->data, event.packet->dataLength},
+                                  Relay::Clock::now());
             enet_packet_destroy(event.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
             peers_.erase(IdOf(event.peer));
-            relay_.Disconnected(IdOf(event.peer));
+            hub_.Detach(IdOf(event.peer));
             break;
         case ENET_EVENT_TYPE_NONE:
             break;
