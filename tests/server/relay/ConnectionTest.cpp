@@ -16,6 +16,13 @@ TEST_F(Connection, AnotherGameVersionIsRefusedWithTheReason) {
     EXPECT_EQ(old.events.size(), 1u) << "the closing link brings no second report";
 }
 
+TEST_F(Connection, APlayerWithoutANameIsRefused) {
+    auto& nameless = AddPlayer("");
+    ASSERT_TRUE(RunUntil([&] { return !nameless.events.empty(); }));
+    EXPECT_EQ(nameless.events,
+              std::vector<std::string>{"lost: the relay refused the connection: a player name is needed"});
+}
+
 TEST_F(Connection, ALostLinkTellsThePlayerAndTheOtherInTheRoom) {
     auto& host = AddPlayer("Host");
     auto& guest = AddPlayer("Guest");
