@@ -23,8 +23,15 @@ class Component : public Object {
     Component() = default;
     ~Component() override = default;
 
+    // The root of every component's class information, written out as VANTREK_COMPONENT does for
+    // the classes below it.
+    using VantrekSelf = Component;
+    template <class Derived>
+    requires(std::is_base_of_v<Component, Derived> &&
+             !std::is_same_v<Component, Derived>) friend Component* VantrekReflectedBase(Derived*,
+                                                                                         Component*);
+    static const ClassInfo& StaticClass();
     virtual const ClassInfo& classInfo() const = 0;
-    static void Reflect(ClassBuilder<Component>&) {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

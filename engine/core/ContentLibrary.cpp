@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/ComponentSelector.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -141,6 +142,7 @@ class FileBuilder : public RefResolver {
         std::string type = desc["type"].get<std::string>();
         const ClassInfo* cls = ClassRegistry::FindComponent(type);
         if (!cls) Fail(where, "unknown component '" + type + "'");
+        if (!cls->create) Fail(where, "'" + type + "' is a base class; name the component itself");
         Component* c = object.AddComponent(*cls);
         QueueFields(*c, desc, where + "#" + type, {"type", "enabled"});
         if (desc.contains("enabled")) c->SetEnabled(desc["enabled"].get<bool>());
@@ -154,8 +156,12 @@ class FileBuilder : public RefResolver {
             std::string type = target.substr(hash + 1);
             GameObject* holder = path.empty() ? &object : object.Find(path);
             if (!holder) Fail(where, "no object '" + path + "' in the copy");
-            Component* c = holder->GetComponent(type);
-            if (!c) Fail(where + "/" + path, "no component '" + type + "' to override");
+            Component* c = nullptr;
+            try {
+                c = &SelectComponent(*holder, type);
+            } catch (const ContentError& e) {
+                Fail(where + "/" + path, e.what());
+            }
             QueueFields(*c, fields, where + "/" + target, {});
         }
     }
@@ -166,7 +172,7 @@ class FileBuilder : public RefResolver {
             if (skip.contains(key)) continue;
             const FieldInfo* f = c.classInfo().FindField(key);
             if (!f) Fail(where, "unknown field '" + key + "'");
-            pending_.push_back({&c, f, value, where + "." + key});
+            pending_.push_back({&c, f, value, where});  // the field names itself in what it refuses
         }
     }
 

@@ -157,16 +157,15 @@ Component* GameObject::AddComponent(const ClassInfo& cls) {
     return c;
 }
 
-Component* GameObject::GetComponent(const ClassInfo& cls) const {
+Component* GameObject::GetComponent(const ClassInfo& cls, size_t index) const {
     for (const auto& c : components_)
-        if (&c->classInfo() == &cls && !c->destroyPending()) return c.get();
+        if (!c->destroyPending() && c->classInfo().IsA(cls) && index-- == 0) return c.get();
     return nullptr;
 }
 
 Component* GameObject::GetComponent(std::string_view className) const {
-    for (const auto& c : components_)
-        if (c->classInfo().name == className && !c->destroyPending()) return c.get();
-    return nullptr;
+    const ClassInfo* cls = ClassRegistry::FindComponent(className);
+    return cls ? GetComponent(*cls) : nullptr;
 }
 
 void GameObject::SendMessage(const std::string& method, const std::vector<Json>& args) {

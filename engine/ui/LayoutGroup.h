@@ -21,7 +21,7 @@ class RectTransform;
 // "childAlignment": "upperLeft" | ... | "lowerRight", "childControlWidth": false,
 // "childControlHeight": false, "childForceExpandWidth": true, "childForceExpandHeight": true
 class LayoutGroup : public Component {
-  public:
+    VANTREK_COMPONENT(LayoutGroup)
     static void Reflect(ClassBuilder<LayoutGroup>& t);
 
     Vector4 padding;  // left, right, top, bottom
