@@ -32,6 +32,8 @@ class Component : public Object {
                                                                                          Component*);
     static const ClassInfo& StaticClass();
     virtual const ClassInfo& classInfo() const = 0;
+    // This component is of that class or of one derived from it.
+    bool IsA(const ClassInfo& cls) const { return class_->IsA(cls); }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -75,6 +77,8 @@ class Component : public Object {
     friend class GameObject;
     GameObject* owner_ = nullptr;
     uint64_t creationIndex_ = 0;
+    const ClassInfo* class_ =
+        nullptr;  // classInfo(), kept when the world registers the component for lookups
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -22,7 +22,7 @@ ComponentSelector ComponentSelector::Of(const Component& component) {
     size_t index = 0;
     for (const auto& c : component.gameObject().components()) {
         if (c.get() == &component) break;
-        if (!c->destroyPending() && c->classInfo().IsA(cls)) ++index;
+        if (!c->destroyPending() && c->IsA(cls)) ++index;
     }
     return {&cls, index};
 }

@@ -159,7 +159,7 @@ Component* GameObject::AddComponent(const ClassInfo& cls) {
 
 Component* GameObject::GetComponent(const ClassInfo& cls, size_t index) const {
     for (const auto& c : components_)
-        if (!c->destroyPending() && c->classInfo().IsA(cls) && index-- == 0) return c.get();
+        if (!c->destroyPending() && c->IsA(cls) && index-- == 0) return c.get();
     return nullptr;
 }
 

@@ -93,7 +93,7 @@ class GameObject : public Object {
     template <class T>
     void AppendComponents(const ClassInfo& cls, std::vector<T*>& out) const {
         for (const auto& c : components_)
-            if (!c->destroyPending() && c->classInfo().IsA(cls)) out.push_back(static_cast<T*>(c.get()));
+            if (!c->destroyPending() && c->IsA(cls)) out.push_back(static_cast<T*>(c.get()));
     }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
