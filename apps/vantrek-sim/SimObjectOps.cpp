@@ -3,7 +3,6 @@
 #include "SimOps.h"
 #include "SimSession.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/ComponentSelector.h"
 #include "engine/core/FieldPath.h"
 
 namespace vantrek {
@@ -42,8 +41,10 @@ Json Call(SimSession& s, const Json& c) {
         return {{"value", m->Invoke(nullptr, Arguments(c))}};
     }
     GameObject& object = RequireObject(s, RequireString(c, "path"));
-    Component& component = SelectComponent(object, RequireString(c, "component"));
-    return {{"value", component.CallMethod(method, Arguments(c))}};
+    std::string type = RequireString(c, "component");
+    Component* component = object.GetComponent(type);
+    if (!component) throw ContentError(object.Path() + " has no component '" + type + "'");
+    return {{"value", component->CallMethod(method, Arguments(c))}};
 }
 
 Json Active(SimSession& s, const Json& c) {
@@ -77,8 +78,7 @@ Json Spawn(SimSession& s, const Json& c) {
     if (c.contains("position")) {
         const Json& p = c["position"];
         if (!p.is_array() || p.size() != 3) throw ContentError("\"position\" must be [x, y, z]");
-        position.emplace();
-        NamingErrors("position", [&] { FieldTraits<Vector3>::Set(*position, p, NoReferences()); });
+        position = Vector3{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
     }
     GameObject* copy = s.world().Instantiate(*original, parent, position, parent == nullptr);
     return {{"path", copy->Path()}};

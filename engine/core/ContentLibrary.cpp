@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/ComponentSelector.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -156,12 +155,8 @@ class FileBuilder : public RefResolver {
             std::string type = target.substr(hash + 1);
             GameObject* holder = path.empty() ? &object : object.Find(path);
             if (!holder) Fail(where, "no object '" + path + "' in the copy");
-            Component* c = nullptr;
-            try {
-                c = &SelectComponent(*holder, type);
-            } catch (const ContentError& e) {
-                Fail(where + "/" + path, e.what());
-            }
+            Component* c = holder->GetComponent(type);
+            if (!c) Fail(where + "/" + path, "no component '" + type + "' to override");
             QueueFields(*c, fields, where + "/" + target, {});
         }
     }

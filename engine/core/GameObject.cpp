@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentSelector.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -163,9 +164,10 @@ Component* GameObject::GetComponent(const ClassInfo& cls, size_t index) const {
     return nullptr;
 }
 
-Component* GameObject::GetComponent(std::string_view className) const {
-    const ClassInfo* cls = ClassRegistry::FindComponent(className);
-    return cls ? GetComponent(*cls) : nullptr;
+Component* GameObject::GetComponent(std::string_view selector) const {
+    if (!ClassRegistry::FindComponent(selector.substr(0, selector.find('[')))) return nullptr;
+    ComponentSelector s = ComponentSelector::Parse(selector);
+    return GetComponent(*s.cls, s.index);
 }
 
 void GameObject::SendMessage(const std::string& method, const std::vector<Json>& args) {

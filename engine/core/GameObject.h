@@ -56,7 +56,9 @@ class GameObject : public Object {
     }
     // Components are found by their class information (a class or one derived from it), never by a
     // dynamic_cast: the user interface asks this of every element every frame.
-    Component* GetComponent(std::string_view className) const;
+    // By class name, "AudioSource", or with the place among the components of that class,
+    // "AudioSource[1]"; null when there is none (or no such class), ContentError for a bad index.
+    Component* GetComponent(std::string_view selector) const;
     // The component of that class at `index` among them (0: the first).
     Component* GetComponent(const ClassInfo& cls, size_t index = 0) const;
     template <class T>
