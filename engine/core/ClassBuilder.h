@@ -115,13 +115,12 @@ class ClassBuilder {
     // `access(instance)` is the field's variable, `copy` copies it between two instances.
     template <class F, class Access, class Copy>
     ClassBuilder& AddField(const char* name, Access access, Copy copy) {
-        std::string field = name;
-        FieldInfo info{field, [access](const void* o) { return FieldTraits<F>::Get(access(o)); },
-                       [access, field](void* o, const Json& j, const RefResolver& r) {
-                           SetAll<F>(access(o), field, [&](F& value) { FieldTraits<F>::Set(value, j, r); });
+        FieldInfo info{name, [access](const void* o) { return FieldTraits<F>::Get(access(o)); },
+                       [access](void* o, const Json& j, const RefResolver& r) {
+                           SetAll<F>(access(o), [&](F& value) { FieldTraits<F>::Set(value, j, r); });
                        },
-                       [access, field](void* o, ValuePath part, const Json& j, const RefResolver& r) {
-                           SetAll<F>(access(o), field, [&](F& value) { SetValuePart(value, part, j, r); });
+                       [access](void* o, ValuePath part, const Json& j, const RefResolver& r) {
+                           SetAll<F>(access(o), [&](F& value) { SetValuePart(value, part, j, r); });
                        },
                        copy};
         Place(info_.fields, inheritedFields_, std::move(info), "field");
@@ -131,9 +130,9 @@ class ClassBuilder {
     // Sets a copy and keeps it only when all of it was taken: a value refused halfway leaves the field
     // as it was.
     template <class F, class Write>
-    static void SetAll(F& field, const std::string& name, Write write) {
+    static void SetAll(F& field, Write write) {
         F value = field;
-        NamingErrors(name, [&] { write(value); });
+        NamingErrors("", [&] { write(value); });
         field = std::move(value);
     }
 

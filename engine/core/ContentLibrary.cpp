@@ -167,7 +167,7 @@ class FileBuilder : public RefResolver {
             if (skip.contains(key)) continue;
             const FieldInfo* f = c.classInfo().FindField(key);
             if (!f) Fail(where, "unknown field '" + key + "'");
-            pending_.push_back({&c, f, value, where});  // the field names itself in what it refuses
+            pending_.push_back({&c, f, value, where + "." + key});
         }
     }
 

@@ -69,7 +69,8 @@ Json GetFieldPath(World& world, const std::string& path) {
 
 void SetFieldPath(World& world, const std::string& path, const Json& value) {
     Location loc = Resolve(world, path);
-    loc.field->setPart(loc.instance, loc.part, value, WorldResolver(world));
+    NamingErrors(loc.field->name,
+                 [&] { loc.field->setPart(loc.instance, loc.part, value, WorldResolver(world)); });
 }
 
 }  // namespace vantrek

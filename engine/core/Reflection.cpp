@@ -8,17 +8,20 @@ namespace vantrek {
 
 void RethrowNaming(std::string_view where) {
     auto named = [&](std::string_view message) {
-        return ContentError(std::string(where) + ": " + std::string(message));
+        // A part of a value follows its name directly: "others" "[1]", "color" ".a".
+        bool part = !message.empty() && (message.front() == '[' || message.front() == '.');
+        return ContentError(std::string(where) + (where.empty() || part ? "" : ": ") + std::string(message));
     };
     try {
         throw;
     } catch (const ContentError& e) {
-        // A part of a value follows its name directly: "others" "[1]", "color" ".a".
-        std::string_view message = e.what();
-        bool part = !message.empty() && (message.front() == '[' || message.front() == '.');
-        throw part ? ContentError(std::string(where) + std::string(message)) : named(message);
-    } catch (const Json::exception& e) {
         throw named(e.what());
+    } catch (const Json::exception& e) {
+        // Without the library's own tag, which means nothing to whoever wrote the value.
+        std::string_view message = e.what();
+        if (size_t tag = message.find("] "); message.starts_with("[json.") && tag != std::string_view::npos)
+            message.remove_prefix(tag + 2);
+        throw ContentError(std::string(where) + (where.empty() ? "" : ": ") + std::string(message));
     } catch (const std::invalid_argument& e) {
         throw named(e.what());
     } catch (const std::out_of_range& e) {

@@ -44,9 +44,9 @@ class RefRemap {
 };
 
 // Inside a catch block: rethrows the exception being handled as a ContentError whose message starts
-// with `where` ("others" and "[1]: no object at '/X'" make "others[1]: no object at '/X'"). Errors of the
-// JSON library and the standard library's conversion errors become ContentErrors too; anything else
-// goes on unchanged.
+// with `where` ("others" and "[1]: no object at '/X'" make "others[1]: no object at '/X'"; an empty
+// `where` adds nothing). Errors of the JSON library and the standard library's conversion errors become
+// ContentErrors too; anything else goes on unchanged.
 [[noreturn]] void RethrowNaming(std::string_view where);
 
 // Runs `convert`, naming `where` in any refusal that comes out of it.
@@ -313,7 +313,8 @@ struct FieldTraits<Ref<T>> {
 };
 
 // One reflected field: read as JSON, write from JSON (whole or a part of it), copy between two
-// instances. A value that is refused is a ContentError that starts with the field's name.
+// instances. A value that is refused is a ContentError (whatever the field type's traits threw) and
+// leaves the field as it was; the caller names the field, as content does with its file and object.
 struct FieldInfo {
     std::string name;
     std::function<Json(const void* instance)> get;
