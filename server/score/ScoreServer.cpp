@@ -1,0 +1,64 @@
+#include "server/score/ScoreServer.h"
+
+#include <boost/asio/signal_set.hpp>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "server/score/CommitQueue.h"
+#include "server/score/HttpServer.h"
+#include "server/score/OfferCatalogue.h"
+
+namespace vantrek::score {
+
+namespace {
+
+// Written beside and renamed into place, so a reader never sees half a number.
+void WritePortFile(const std::string& file, unsigned short port) {
+    std::string partial = file + ".partial";
+    {
+        std::ofstream out(partial);
+        out << port << "\n";
+        if (!out) throw std::runtime_error("cannot write the port file " + partial);
+    }
+    std::filesystem::rename(partial, file);
+}
+
+}  // namespace
+
+int RunScoreServer(const ScoreConfig& config) {
+    AccessLog log(config.accessLog);
+    std::unique_ptr<ScoreStore> store = OpenScoreStore(config.DatabaseAddress());
+    store->SeedOffers(kMissionKind, SeedMissions());
+    store->SeedOffers(kChallengeKind, SeedChallenges());
+    CommitQueue commits(*store, config.commitWindow);
+    ScoreService service(*store, commits, config.service);
+
+    boost::asio::io_context io(config.threads);
+    HttpServer server(io, service, log, config.http);
+    server.Start();
+    boost::asio::signal_set signals(io, SIGTERM, SIGINT);
+    signals.async_wait([&](const boost::system::error_code& error, int signal) {
+        if (error) return;
+        log.Event("stopping", signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        server.Shutdown([&] {
+            commits.Stop();
+            io.stop();
+        });
+    });
+    if (!config.portFile.empty()) WritePortFile(config.portFile, server.port());
+    log.Event("listening", config.http.address + ":" + std::to_string(server.port()));
+
+    std::vector<std::thread> threads;
+    for (int i = 1; i < config.threads; ++i)
+        threads.emplace_back([&] { io.run(); });
+    io.run();
+    for (std::thread& thread : threads)
+        thread.join();
+    commits.Stop();
+    log.Event("stopped", "");
+    return 0;
+}
+
+}  // namespace vantrek::score
