@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
             return 0;
         }
     } catch (const std::invalid_argument& error) {
-        std::fprintf(stderr, "vantrek-score: %s\n", error.what());
+        std::fprintf(stderr, "vantrek-score: %s (see vantrek-score --help)\n", error.what());
         return 2;
     }
     try {

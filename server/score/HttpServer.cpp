@@ -1,5 +1,6 @@
 #include "server/score/HttpServer.h"
 
+#include <array>
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
@@ -103,8 +104,25 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void OnWrite(bool keepAlive, beast::error_code error, size_t) {
         server_.busy()--;
-        if (error || !keepAlive) return Close();
+        if (error) return Close();
+        if (!keepAlive) return Linger();
         Read();
+    }
+
+    // Closing at once while the client is still sending (a body refused as too large) would reset the
+    // connection and could destroy the answer before the client reads it: stop sending, then read and
+    // drop what still comes until the client closes or a second has passed.
+    void Linger() {
+        Close();
+        stream_.expires_after(std::chrono::seconds(1));
+        Drain();
+    }
+
+    void Drain() {
+        stream_.async_read_some(asio::buffer(discard_),
+                                [self = shared_from_this()](beast::error_code error, size_t) {
+                                    if (!error) self->Drain();
+                                });
     }
 
     void Close() {
@@ -117,6 +135,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<http::response<http::string_body>> response_;
+    std::array<char, 4096> discard_;
     std::string remote_, method_, path_;
     bool keepAlive_ = false;
     std::chrono::steady_clock::time_point started_;

@@ -13,14 +13,14 @@ const std::string& Required(const FormFields& fields, const char* name) {
     return *value;
 }
 
-int64_t WholeNumber(const FormFields& fields, const char* name, int64_t highest) {
+int64_t WholeNumber(const FormFields& fields, const char* name, int64_t lowest, int64_t highest) {
     const std::string& text = Required(fields, name);
     bool digits = !text.empty() && text.size() <= 12 &&
                   std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
     int64_t value = digits ? std::stoll(text) : -1;
-    if (value < 0 || value > highest)
-        throw InvalidRequest(std::string(name) + " must be a whole number from 0 to " +
-                             std::to_string(highest));
+    if (value < lowest || value > highest)
+        throw InvalidRequest(std::string(name) + " must be a whole number from " + std::to_string(lowest) +
+                             " to " + std::to_string(highest));
     return value;
 }
 
@@ -123,11 +123,11 @@ ScorePost ReadPost(const FormFields& fields, const std::set<std::string>& tables
     const std::string& avatar = Required(fields, "avatar");
     if (avatar.size() > kMaxPictureBytes) throw InvalidRequest("avatar is longer than 1024 bytes");
     post.avatar = CleanPicture(avatar);
-    post.score = WholeNumber(fields, "score", kMaxScore);
+    post.score = WholeNumber(fields, "score", 0, kMaxScore);
     post.country = Country(fields);
-    post.win = WholeNumber(fields, "win", kMaxRacesPerPost);
-    post.lose = WholeNumber(fields, "lose", kMaxRacesPerPost);
-    post.fail = WholeNumber(fields, "fail", kMaxRacesPerPost);
+    post.win = WholeNumber(fields, "win", 0, kMaxRacesPerPost);
+    post.lose = WholeNumber(fields, "lose", 0, kMaxRacesPerPost);
+    post.fail = WholeNumber(fields, "fail", 0, kMaxRacesPerPost);
     return post;
 }
 
@@ -135,8 +135,7 @@ ListQuery ReadListQuery(const FormFields& fields, const std::set<std::string>& t
     ListQuery query;
     query.table = Table(fields, tables);
     if (FindField(fields, "limit")) {
-        query.limit = static_cast<int>(WholeNumber(fields, "limit", kMaxListLimit));
-        if (query.limit == 0) throw InvalidRequest("limit must be a whole number from 1 to 100");
+        query.limit = static_cast<int>(WholeNumber(fields, "limit", 1, kMaxListLimit));
     }
     if (withCountry) query.country = Country(fields);
     return query;

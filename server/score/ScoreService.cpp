@@ -86,7 +86,12 @@ void ScoreService::Handle(const ServiceRequest& request, Reply reply) {
     std::optional<FormFields> fields = ParseForm(request.body);
     if (!fields) return reply(Text(400, "bad request: the body is not a web form"));
     try {
-        if (endpoint == Endpoint::post) return Post(*fields, std::move(reply));
+        if (endpoint == Endpoint::post) {
+            // Read before the reply is handed on (in its own statement: the order in which arguments are
+            // evaluated is open), so that a refused post is still answered here.
+            ScorePost post = ReadPost(*fields, settings_.tables);
+            return Post(std::move(post), std::move(reply));
+        }
         if (endpoint == Endpoint::missions || endpoint == Endpoint::challenge)
             return reply(Offer(endpoint, *fields));
         return reply(List(endpoint, *fields));
@@ -94,11 +99,14 @@ void ScoreService::Handle(const ServiceRequest& request, Reply reply) {
         return reply(Text(400, std::string("bad request: ") + error.what()));
     } catch (const StoreError& error) {
         return reply(Unavailable(error));
+    } catch (const std::exception& error) {
+        // Whatever else goes wrong answers this request alone; the server goes on serving the others.
+        Log::Error("score: ", request.path, ": ", error.what());
+        if (reply) reply(Text(500, "internal error"));
     }
 }
 
-void ScoreService::Post(const FormFields& fields, Reply reply) {
-    ScorePost post = ReadPost(fields, settings_.tables);
+void ScoreService::Post(ScorePost post, Reply reply) {
     std::string device = DevicePseudonym(post.idUser);
     std::chrono::seconds retryAfter{};
     if (!deviceLimit_.Allow(post.table + '\n' + post.idUser, RateLimiter::Clock::now(), retryAfter)) {

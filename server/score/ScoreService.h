@@ -53,7 +53,7 @@ class ScoreService {
     ServiceResponse List(Endpoint endpoint, const FormFields& fields);
     ServiceResponse Offer(Endpoint endpoint, const FormFields& fields);
     ServiceResponse Health();
-    void Post(const FormFields& fields, Reply reply);
+    void Post(ScorePost post, Reply reply);
 
     ScoreStore& store_;
     CommitQueue& commits_;

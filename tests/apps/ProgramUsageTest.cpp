@@ -33,6 +33,11 @@ std::vector<Program> Programs() {
          VANTREK_SIM_PATH,
          {"--content", "--data-dir", "--seed", "--frame-dt", "--screen", "--lang", "--device-id", "--now",
           "--script", "--render", "--set", "--help"}},
+        {"vantrek-score",
+         VANTREK_SCORE_PATH,
+         {"--address", "--port", "--port-file", "--base", "--db", "--data-dir", "--tables", "--threads",
+          "--commit-window-ms", "--max-body", "--idle-timeout", "--rate-address", "--burst-address",
+          "--rate-device", "--burst-device", "--access-log", "--help"}},
     };
 #ifdef VANTREK_GAME_PATH
     programs.push_back({"vantrek",
