@@ -15,7 +15,7 @@ namespace vantrek::score {
 
 struct HttpSettings {
     std::string address = "127.0.0.1";
-    unsigned short port = 8080;  // 0: any free port (see HttpServer::port)
+    unsigned short port = 8470;  // 0: any free port (see HttpServer::port)
     size_t maxBody = 8 * 1024;
     size_t maxHeader = 8 * 1024;
     std::chrono::seconds idleTimeout{30};

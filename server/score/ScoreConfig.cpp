@@ -48,7 +48,7 @@ std::vector<CommandLine::Option> Options(ScoreConfig& c) {
     return {
         {"--address", "IP", "address to listen on (default 127.0.0.1; 0.0.0.0 serves other machines)",
          text(c.http.address)},
-        {"--port", "N", "port to listen on (default 8080; 0 picks a free one)",
+        {"--port", "N", "port to listen on (default 8470; 0 picks a free one)",
          [&](const std::string& v) {
              c.http.port = static_cast<unsigned short>(CommandLine::Whole(v, 0, 65535));
          }},
@@ -114,7 +114,7 @@ bool ReadScoreConfig(int argc, char** argv, ScoreConfig& config, std::string& us
     CommandLine line(
         "vantrek-score [options]\n\nThe score server: leaderboards, race counters, missions and "
         "challenges over HTTP.\nEvery option can also be set as VANTREK_SCORE_<OPTION> "
-        "(such as VANTREK_SCORE_PORT=8080); the command line wins.",
+        "(such as VANTREK_SCORE_PORT=8470); the command line wins.",
         std::move(options));
     usage = line.Usage();
     return line.Parse(argc, argv);

@@ -4,8 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <boost/asio/connect.hpp>
-#include <boost/beast/http.hpp>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -14,9 +12,6 @@
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek::test {
-
-namespace http = boost::beast::http;
-using boost::asio::ip::tcp;
 
 ScoreServerProcess::ScoreServerProcess(const std::filesystem::path& folder, std::string database,
                                        std::vector<std::string> arguments)
@@ -76,93 +71,6 @@ std::string ScoreServerProcess::AccessLog() const {
 
 std::string ScoreServerProcess::ErrorLog() const {
     return ReadBytes(folder_ / "error.log");
-}
-
-ScoreClient::ScoreClient(int port) : port_(port) {}
-
-ScoreClient::~ScoreClient() = default;
-
-HttpReply ScoreClient::Post(const std::string& path, const std::string& body) {
-    return Send("POST", path, body);
-}
-
-HttpReply ScoreClient::Get(const std::string& path) {
-    return Send("GET", path, "");
-}
-
-HttpReply ScoreClient::Send(const std::string& method, const std::string& path, const std::string& body) {
-    http::request<http::string_body> request(http::string_to_verb(method), path, 11);
-    request.set(http::field::host, "127.0.0.1");
-    if (method == "POST") request.set(http::field::content_type, "application/x-www-form-urlencoded");
-    request.body() = body;
-    request.prepare_payload();
-    request.keep_alive(true);
-    // A kept connection the server closed meanwhile fails on first use: one fresh attempt then.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!socket_) {
-            socket_.emplace(io_);
-            socket_->connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"),
-                                           static_cast<unsigned short>(port_)));
-            buffer_.clear();
-            ++connections_;
-        }
-        boost::beast::error_code error;
-        http::write(*socket_, request, error);
-        http::response<http::string_body> response;
-        if (!error) http::read(*socket_, buffer_, response, error);
-        if (error) {
-            socket_.reset();
-            if (attempt == 0) continue;
-            throw boost::system::system_error(error);
-        }
-        HttpReply reply;
-        reply.status = static_cast<int>(response.result_int());
-        reply.body = response.body();
-        for (const auto& field : response) {
-            std::string name(field.name_string());
-            for (char& c : name)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            reply.headers[name] = std::string(field.value());
-        }
-        if (!response.keep_alive()) socket_.reset();
-        return reply;
-    }
-    return {};
-}
-
-std::string ScoreClient::Form(const std::vector<std::pair<std::string, std::string>>& fields) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    auto encode = [](const std::string& text) {
-        std::string out;
-        for (unsigned char c : text) {
-            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-                out += static_cast<char>(c);
-            } else {
-                out += '%';
-                out += kHex[c >> 4];
-                out += kHex[c & 15];
-            }
-        }
-        return out;
-    };
-    std::string body;
-    for (const auto& [name, value] : fields) {
-        if (!body.empty()) body += '&';
-        body += encode(name) + '=' + encode(value);
-    }
-    return body;
-}
-
-std::string GamePost::Body() const {
-    return ScoreClient::Form({{"table", "useVantrek"},
-                              {"idUser", idUser},
-                              {"name", name},
-                              {"avatar", avatar},
-                              {"score", std::to_string(score)},
-                              {"country", country},
-                              {"win", std::to_string(win)},
-                              {"lose", std::to_string(lose)},
-                              {"fail", std::to_string(fail)}});
 }
 
 }  // namespace vantrek::test
