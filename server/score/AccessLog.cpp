@@ -31,14 +31,16 @@ AccessLog::AccessLog(const std::string& target) {
     if (target == "off") return;
     if (target == "-") {
         out_ = stdout;
-        return;
+    } else {
+        out_ = std::fopen(target.c_str(), "a");
+        if (!out_) throw std::runtime_error("cannot open the access log " + target);
+        ownsFile_ = true;
     }
-    out_ = std::fopen(target.c_str(), "a");
-    if (!out_) throw std::runtime_error("cannot open the access log " + target);
-    ownsFile_ = true;
+    std::setvbuf(out_, nullptr, _IOFBF, 1 << 16);
 }
 
 AccessLog::~AccessLog() {
+    Flush();
     if (ownsFile_) std::fclose(out_);
 }
 
@@ -49,19 +51,25 @@ void AccessLog::Write(const AccessEntry& entry) {
               {"ms", entry.milliseconds}};
     if (!entry.device.empty()) line["device"] = entry.device;
     // Paths come from outside: invalid UTF-8 is written replaced rather than failing the request.
-    WriteLine(line.dump(-1, ' ', false, Json::error_handler_t::replace));
+    WriteLine(line.dump(-1, ' ', false, Json::error_handler_t::replace), false);
 }
 
 void AccessLog::Event(const std::string& event, const std::string& detail) {
     if (!out_) return;
-    WriteLine(Json{{"time", UtcNow()}, {"event", event}, {"detail", detail}}.dump());
+    WriteLine(Json{{"time", UtcNow()}, {"event", event}, {"detail", detail}}.dump(), true);
 }
 
-void AccessLog::WriteLine(const std::string& line) {
+void AccessLog::Flush() {
+    if (!out_) return;
+    std::lock_guard lock(mutex_);
+    std::fflush(out_);
+}
+
+void AccessLog::WriteLine(const std::string& line, bool flush) {
     std::lock_guard lock(mutex_);
     std::fputs(line.c_str(), out_);
     std::fputc('\n', out_);
-    std::fflush(out_);
+    if (flush) std::fflush(out_);
 }
 
 std::string DevicePseudonym(const std::string& idUser) {

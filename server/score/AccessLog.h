@@ -18,6 +18,8 @@ struct AccessEntry {
 };
 
 // One JSON object a line per request. Device identifiers never appear: entries carry their pseudonym.
+// Lines are buffered and written out by Flush (the server calls it a few times a second) and by every
+// event line, so a busy server does not pay a system call per request.
 class AccessLog {
   public:
     // "-" writes to standard output, "off" nowhere, anything else appends to that file.
@@ -29,9 +31,10 @@ class AccessLog {
     void Write(const AccessEntry& entry);
     // A line of the server's own (start, stop) in the same form.
     void Event(const std::string& event, const std::string& detail);
+    void Flush();
 
   private:
-    void WriteLine(const std::string& line);
+    void WriteLine(const std::string& line, bool flush);
 
     std::mutex mutex_;
     std::FILE* out_ = nullptr;

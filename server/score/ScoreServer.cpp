@@ -1,6 +1,7 @@
 #include "server/score/ScoreServer.h"
 
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,16 @@ void WritePortFile(const std::string& file, unsigned short port) {
     std::filesystem::rename(partial, file);
 }
 
+// The access log reaches its file within a quarter of a second, however quiet the server is.
+void FlushEveryQuarterSecond(boost::asio::steady_timer& timer, AccessLog& log) {
+    timer.expires_after(std::chrono::milliseconds(250));
+    timer.async_wait([&timer, &log](const boost::system::error_code& error) {
+        if (error) return;
+        log.Flush();
+        FlushEveryQuarterSecond(timer, log);
+    });
+}
+
 }  // namespace
 
 int RunScoreServer(const ScoreConfig& config) {
@@ -38,6 +49,8 @@ int RunScoreServer(const ScoreConfig& config) {
     boost::asio::io_context io(config.threads);
     HttpServer server(io, service, log, config.http);
     server.Start();
+    boost::asio::steady_timer flushTimer(io);
+    FlushEveryQuarterSecond(flushTimer, log);
     boost::asio::signal_set signals(io, SIGTERM, SIGINT);
     signals.async_wait([&](const boost::system::error_code& error, int signal) {
         if (error) return;

@@ -114,7 +114,8 @@ void ScoreService::Post(ScorePost post, Reply reply) {
         response.device = device;
         return reply(response);
     }
-    commits_.Submit(std::move(post), [reply = std::move(reply), device](bool committed) {
+    commits_.Submit(std::move(post), [this, reply = std::move(reply), device](bool committed) {
+        if (committed) lists_.Invalidate();
         ServiceResponse response = committed ? Text(200, "Done") : Text(503, "not saved, try again");
         response.device = device;
         reply(std::move(response));
@@ -123,15 +124,25 @@ void ScoreService::Post(ScorePost post, Reply reply) {
 
 ServiceResponse ScoreService::List(Endpoint endpoint, const FormFields& fields) {
     ListQuery query = ReadListQuery(fields, settings_.tables, endpoint == Endpoint::country);
+    // "Null" is no country: the players whose country is unknown are no list of their own.
+    if (endpoint == Endpoint::country && query.country == "Null") return Text(200, "null");
+    std::string key = std::to_string(static_cast<int>(endpoint)) + '\n' + query.table + '\n' + query.country +
+                      '\n' + std::to_string(query.limit);
+    if (std::optional<std::string> kept = lists_.Get(key)) return Text(200, std::move(*kept));
+    uint64_t readAt = lists_.generation();
+    std::string reply = ReadList(endpoint, query);
+    lists_.Put(key, readAt, reply);
+    return Text(200, std::move(reply));
+}
+
+std::string ScoreService::ReadList(Endpoint endpoint, const ListQuery& query) {
     switch (endpoint) {
         case Endpoint::world:
-            return Text(200, ListReply(store_.BestScores(query.table, query.limit)));
+            return ListReply(store_.BestScores(query.table, query.limit));
         case Endpoint::country:
-            // "Null" is no country: the players whose country is unknown are no list of their own.
-            if (query.country == "Null") return Text(200, "null");
-            return Text(200, ListReply(store_.BestScoresOfCountry(query.table, query.country, query.limit)));
+            return ListReply(store_.BestScoresOfCountry(query.table, query.country, query.limit));
         default:
-            return Text(200, ListReply(store_.MultiplayerRanking(query.table, query.limit)));
+            return ListReply(store_.MultiplayerRanking(query.table, query.limit));
     }
 }
 

@@ -9,7 +9,9 @@
 
 #include "server/score/CommitQueue.h"
 #include "server/score/FormParser.h"
+#include "server/score/ListCache.h"
 #include "server/score/RateLimiter.h"
+#include "server/score/ScoreRequests.h"
 #include "server/score/ScoreStore.h"
 
 namespace vantrek::score {
@@ -51,6 +53,7 @@ class ScoreService {
     enum class Endpoint { post, world, country, multiplayer, missions, challenge, health, unknown };
     Endpoint Route(const std::string& path) const;
     ServiceResponse List(Endpoint endpoint, const FormFields& fields);
+    std::string ReadList(Endpoint endpoint, const ListQuery& query);
     ServiceResponse Offer(Endpoint endpoint, const FormFields& fields);
     ServiceResponse Health();
     void Post(ScorePost post, Reply reply);
@@ -61,6 +64,7 @@ class ScoreService {
     Clock clock_;
     RateLimiter addressLimit_;
     RateLimiter deviceLimit_;
+    ListCache lists_;
 };
 
 // A list reply: "name;picture;value" rows parted by line feeds, best first; "null" when there are none.

@@ -47,6 +47,15 @@ TEST_P(ScoreContract, WorldListHoldsEachPlayerOnceBestFirstUpToTheLimit) {
               "Ben;https://pics.example/ben.png;3000\nAnna;Null;1500");
 }
 
+TEST_P(ScoreContract, AListReadBeforeAPostNeverHidesItAfterDone) {
+    for (int score : {100, 200, 300}) {
+        EXPECT_EQ(List(kWorldPath).find(std::to_string(score)), std::string::npos);
+        ASSERT_EQ(PostReply({.idUser = "anna", .score = score, .win = 1, .name = "Anna"}), "Done");
+        EXPECT_EQ(List(kWorldPath), "Anna;Null;" + std::to_string(score));
+        EXPECT_EQ(List(kMultiplayerPath), "Anna;Null;" + std::to_string(score / 100));
+    }
+}
+
 TEST_P(ScoreContract, ALowerPostKeepsTheBestScoreAndEqualScoresKeepWhoReachedThemFirst) {
     ASSERT_EQ(PostReply({.idUser = "anna", .score = 1200, .name = "Anna"}), "Done");
     ASSERT_EQ(PostReply({.idUser = "ben", .score = 1200, .name = "Ben"}), "Done");
