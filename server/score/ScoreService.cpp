@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "server/score/AccessLog.h"
+#include "server/score/ListReply.h"
 #include "server/score/OfferCatalogue.h"
 #include "server/score/ScoreRequests.h"
 
@@ -27,16 +28,6 @@ ServiceResponse Unavailable(const std::exception& error) {
 }
 
 }  // namespace
-
-std::string ListReply(const std::vector<ListRow>& rows) {
-    if (rows.empty()) return "null";
-    std::string out;
-    for (const ListRow& row : rows) {
-        if (!out.empty()) out += '\n';
-        out += row.name + ';' + row.avatar + ';' + std::to_string(row.value);
-    }
-    return out;
-}
 
 ScoreService::ScoreService(ScoreStore& store, CommitQueue& commits, ServiceSettings settings, Clock clock)
     : store_(store),

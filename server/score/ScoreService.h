@@ -67,7 +67,4 @@ class ScoreService {
     ListCache lists_;
 };
 
-// A list reply: "name;picture;value" rows parted by line feeds, best first; "null" when there are none.
-std::string ListReply(const std::vector<ListRow>& rows);
-
 }  // namespace vantrek::score
