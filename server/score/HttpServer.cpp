@@ -51,7 +51,13 @@ class Session : public std::enable_shared_from_this<Session> {
         method_ = std::string(request.method_string());
         std::string target(request.target());
         path_ = target.substr(0, target.find('?'));
-        ServiceRequest serviceRequest{method_, path_, std::move(request.body()), remote_};
+        ServiceRequest serviceRequest{method_,
+                                      path_,
+                                      std::move(request.body()),
+                                      remote_,
+                                      std::string(request[http::field::origin]),
+                                      std::string(request[http::field::accept_encoding]),
+                                      std::string(request[http::field::if_none_match])};
         auto self = shared_from_this();
         server_.service().Handle(serviceRequest, [self](ServiceResponse response) {
             // Post answers come from the committing thread: write on the connection's own strand.
@@ -82,12 +88,22 @@ class Session : public std::enable_shared_from_this<Session> {
         response_.emplace(static_cast<http::status>(answer.status), 11);
         response_->set(http::field::server, "vantrek-score");
         response_->set(http::field::content_type, "text/plain; charset=utf-8");
-        for (const auto& [name, value] : answer.headers)
-            response_->set(name, value);
+        // A reply may vary by more than one header, so fields add up; only the type replaces the default.
+        for (const auto& [name, value] : answer.headers) {
+            if (beast::iequals(name, "Content-Type"))
+                response_->set(http::field::content_type, value);
+            else
+                response_->insert(name, value);
+        }
         response_->keep_alive(keepAlive);
-        if (method_ != "HEAD") response_->body() = std::move(answer.body);
+        response_->body() = std::move(answer.body);
         response_->prepare_payload();
-        if (method_ == "HEAD") response_->body().clear();
+        size_t bytes = response_->body().size();
+        if (method_ == "HEAD") {
+            // The length of what a GET would bring, and no body.
+            response_->body().clear();
+            response_->content_length(bytes);
+        }
 
         AccessEntry entry{
             remote_,

@@ -20,9 +20,12 @@ HttpReply ScoreClient::Get(const std::string& path) {
     return Send("GET", path, "");
 }
 
-HttpReply ScoreClient::Send(const std::string& method, const std::string& path, const std::string& body) {
+HttpReply ScoreClient::Send(const std::string& method, const std::string& path, const std::string& body,
+                            const std::map<std::string, std::string>& headers) {
     http::request<http::string_body> request(http::string_to_verb(method), path, 11);
     request.set(http::field::host, "127.0.0.1");
+    for (const auto& [name, value] : headers)
+        request.set(name, value);
     if (method == "POST") request.set(http::field::content_type, "application/x-www-form-urlencoded");
     request.body() = body;
     request.prepare_payload();
@@ -38,8 +41,11 @@ HttpReply ScoreClient::Send(const std::string& method, const std::string& path, 
         }
         boost::beast::error_code error;
         http::write(*socket_, request, error);
-        http::response<http::string_body> response;
-        if (!error) http::read(*socket_, buffer_, response, error);
+        http::response_parser<http::string_body> parser;
+        parser.body_limit(1 << 26);
+        parser.skip(method == "HEAD");  // the reply to HEAD announces a length but carries no body
+        if (!error) http::read(*socket_, buffer_, parser, error);
+        http::response<http::string_body>& response = parser.get();
         if (error) {
             socket_.reset();
             if (attempt == 0) continue;

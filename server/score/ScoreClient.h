@@ -28,14 +28,15 @@ class ScoreClient {
 
     HttpReply Post(const std::string& path, const std::string& body);
     HttpReply Get(const std::string& path);
+    // Any method, with extra request headers.
+    HttpReply Send(const std::string& method, const std::string& path, const std::string& body,
+                   const std::map<std::string, std::string>& headers = {});
     // The form fields URL-encoded in the order given.
     static std::string Form(const std::vector<std::pair<std::string, std::string>>& fields);
     // How many connections it had to open so far.
     int connections() const { return connections_; }
 
   private:
-    HttpReply Send(const std::string& method, const std::string& path, const std::string& body);
-
     int port_;
     boost::asio::io_context io_;
     std::optional<boost::asio::ip::tcp::socket> socket_;

@@ -17,7 +17,7 @@ std::set<std::string> Words(const std::string& text) {
     std::string word;
     while (std::getline(in, word, ','))
         if (!word.empty()) words.insert(word);
-    if (words.empty()) throw std::invalid_argument("expects table names separated by commas");
+    if (words.empty()) throw std::invalid_argument("expects names separated by commas");
     return words;
 }
 
@@ -86,6 +86,15 @@ std::vector<CommandLine::Option> Options(ScoreConfig& c) {
          number(c.service.deviceRate)},
         {"--burst-device", "N", "score posts one device may send at once (default 20)",
          number(c.service.deviceBurst)},
+        {"--static", "DIR", "serves the browser build's files from DIR at / (default none)",
+         text(c.service.staticRoot)},
+        {"--static-max-age", "S", "seconds browsers may keep those files without asking again (default 0)",
+         [&](const std::string& v) {
+             c.service.staticMaxAge = static_cast<int>(CommandLine::Whole(v, 0, 31536000));
+         }},
+        {"--cors-origins", "LIST",
+         "origins whose pages may call the server, separated by commas, or * (default none)",
+         [&](const std::string& v) { c.service.corsOrigins = Words(v); }},
         {"--access-log", "FILE", "where the access log goes: - for standard output (default), off, or a file",
          text(c.accessLog)},
     };

@@ -35,9 +35,11 @@ ScoreService::ScoreService(ScoreStore& store, CommitQueue& commits, ServiceSetti
       settings_(std::move(settings)),
       clock_(std::move(clock)),
       addressLimit_(settings_.addressRate, settings_.addressBurst),
-      deviceLimit_(settings_.deviceRate, settings_.deviceBurst) {}
+      deviceLimit_(settings_.deviceRate, settings_.deviceBurst) {
+    if (!settings_.staticRoot.empty()) files_.emplace(settings_.staticRoot, settings_.staticMaxAge);
+}
 
-ScoreService::Endpoint ScoreService::Route(const std::string& path) const {
+ScoreService::Endpoint ScoreService::EndpointOf(const std::string& path) const {
     static const std::pair<const char*, Endpoint> kPaths[] = {
         {"/vantrek/PostScoreVantrek.php", Endpoint::post},
         {"/vantrek/GetScoreVantrek.php", Endpoint::world},
@@ -56,11 +58,40 @@ ScoreService::Endpoint ScoreService::Route(const std::string& path) const {
 }
 
 void ScoreService::Handle(const ServiceRequest& request, Reply reply) {
+    // A post is answered after Handle has returned: the reply keeps its own copies.
+    Route(request, [this, origin = request.origin, method = request.method,
+                    reply = std::move(reply)](ServiceResponse response) {
+        AllowOrigin(origin, method, response);
+        reply(std::move(response));
+    });
+}
+
+void ScoreService::AllowOrigin(const std::string& origin, const std::string& method,
+                               ServiceResponse& response) const {
+    if (origin.empty()) return;
+    response.headers.emplace_back("Vary", "Origin");
+    if (!settings_.corsOrigins.contains("*") && !settings_.corsOrigins.contains(origin)) return;
+    response.headers.emplace_back("Access-Control-Allow-Origin", origin);
+    if (method == "OPTIONS") {
+        response.headers.emplace_back("Access-Control-Allow-Methods", "POST, GET, OPTIONS");
+        response.headers.emplace_back("Access-Control-Allow-Headers", "Content-Type");
+        response.headers.emplace_back("Access-Control-Max-Age", "86400");
+    }
+}
+
+void ScoreService::Route(const ServiceRequest& request, Reply reply) {
     std::chrono::seconds retryAfter{};
     if (!addressLimit_.Allow(request.remote, RateLimiter::Clock::now(), retryAfter))
         return reply(TooMany(retryAfter));
-    Endpoint endpoint = Route(request.path);
-    if (endpoint == Endpoint::unknown) return reply(Text(404, "not found"));
+    Endpoint endpoint = EndpointOf(request.path);
+    if (request.method == "OPTIONS") return reply(Text(endpoint == Endpoint::unknown ? 404 : 204, ""));
+    if (endpoint == Endpoint::unknown) {
+        bool read = request.method == "GET" || request.method == "HEAD";
+        if (read && files_) {
+            if (std::optional<ServiceResponse> file = files_->Serve(request)) return reply(std::move(*file));
+        }
+        return reply(Text(404, "not found"));
+    }
     if (endpoint == Endpoint::health) {
         if (request.method != "GET" && request.method != "HEAD") {
             ServiceResponse response = Text(405, "method not allowed");

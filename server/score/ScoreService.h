@@ -13,28 +13,19 @@
 #include "server/score/RateLimiter.h"
 #include "server/score/ScoreRequests.h"
 #include "server/score/ScoreStore.h"
+#include "server/score/ServiceMessages.h"
+#include "server/score/StaticFiles.h"
 
 namespace vantrek::score {
-
-struct ServiceRequest {
-    std::string method;
-    std::string path;  // without the query
-    std::string body;
-    std::string remote;  // the client's address
-};
-
-struct ServiceResponse {
-    int status = 200;
-    std::string body;
-    std::vector<std::pair<std::string, std::string>> headers;
-    std::string device;  // pseudonym for the access log, when the request named a device
-};
 
 struct ServiceSettings {
     std::string basePath;  // "" or "/games": put before every endpoint's path
     std::set<std::string> tables{"useVantrek"};
     double addressRate = 200, addressBurst = 400;  // every request, per client address
     double deviceRate = 2, deviceBurst = 20;       // score posts, per idUser
+    std::set<std::string> corsOrigins;             // origins whose pages may read the replies; "*" any
+    std::string staticRoot;                        // the browser build's folder; empty serves no files
+    int staticMaxAge = 0;                          // seconds browsers may keep those files unchecked
 };
 
 // The endpoints the game calls, independent of the HTTP transport: form POSTs in, plain text out.
@@ -51,12 +42,14 @@ class ScoreService {
 
   private:
     enum class Endpoint { post, world, country, multiplayer, missions, challenge, health, unknown };
-    Endpoint Route(const std::string& path) const;
+    Endpoint EndpointOf(const std::string& path) const;
     ServiceResponse List(Endpoint endpoint, const FormFields& fields);
     std::string ReadList(Endpoint endpoint, const ListQuery& query);
     ServiceResponse Offer(Endpoint endpoint, const FormFields& fields);
     ServiceResponse Health();
     void Post(ScorePost post, Reply reply);
+    void Route(const ServiceRequest& request, Reply reply);
+    void AllowOrigin(const std::string& origin, const std::string& method, ServiceResponse& response) const;
 
     ScoreStore& store_;
     CommitQueue& commits_;
@@ -65,6 +58,7 @@ class ScoreService {
     RateLimiter addressLimit_;
     RateLimiter deviceLimit_;
     ListCache lists_;
+    std::optional<StaticFiles> files_;
 };
 
 }  // namespace vantrek::score
