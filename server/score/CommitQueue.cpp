@@ -1,13 +1,17 @@
 #include "server/score/CommitQueue.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/Log.h"
 
 namespace vantrek::score {
 
-CommitQueue::CommitQueue(ScoreStore& store, std::chrono::microseconds window, size_t maxBatch)
-    : store_(store), window_(window), maxBatch_(maxBatch), thread_([this] { Run(); }) {}
+CommitQueue::CommitQueue(ScoreStore& store, std::chrono::microseconds window, int writers, size_t maxBatch)
+    : store_(store), window_(window), maxBatch_(maxBatch) {
+    for (int i = 0; i < std::max(writers, 1); ++i)
+        threads_.emplace_back([this] { Run(); });
+}
 
 CommitQueue::~CommitQueue() {
     Stop();
@@ -29,9 +33,11 @@ void CommitQueue::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        wake_.notify_one();
+        wake_.notify_all();  // every writer, each may be waiting
     }
-    if (thread_.joinable()) thread_.join();
+    for (std::thread& thread : threads_) {
+        if (thread.joinable()) thread.join();
+    }
 }
 
 uint64_t CommitQueue::transactions() const {
@@ -61,6 +67,10 @@ void CommitQueue::Run() {
 }
 
 void CommitQueue::Write(std::vector<Entry>& batch) {
+    // Rows in one order in every transaction: two written at once never wait for each other in a circle.
+    std::sort(batch.begin(), batch.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.post.table, a.post.idUser) < std::tie(b.post.table, b.post.idUser);
+    });
     std::vector<ScorePost> posts;
     posts.reserve(batch.size());
     for (const Entry& entry : batch)

@@ -12,15 +12,17 @@
 
 namespace vantrek::score {
 
-// Group commit: posts are written by one thread, and the posts that arrive while it waits a short window
-// (or while the previous transaction is being synchronised) share one transaction, so each post does not
-// pay for its own disk flush. Each post learns whether it was committed only after the commit.
+// Group commit: posts are written by writing threads (one for SQLite), and the posts that arrive while it
+// waits a short window (or while the previous transaction is being synchronised) share one transaction, so
+// each post does not pay for its own disk flush. Each post learns whether it was committed only after the
+// commit.
 class CommitQueue {
   public:
     // Called on the writing thread once the post's transaction has ended: true when it is committed.
     using Done = std::function<void(bool committed)>;
 
-    CommitQueue(ScoreStore& store, std::chrono::microseconds window, size_t maxBatch = 2000);
+    // `writers` transactions may be written at once (the store's concurrentWriters()).
+    CommitQueue(ScoreStore& store, std::chrono::microseconds window, int writers = 1, size_t maxBatch = 2000);
     // Stops after writing every post already submitted.
     ~CommitQueue();
     CommitQueue(const CommitQueue&) = delete;
@@ -48,7 +50,7 @@ class CommitQueue {
     std::vector<Entry> waiting_;
     bool stopping_ = false;
     uint64_t transactions_ = 0;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace vantrek::score

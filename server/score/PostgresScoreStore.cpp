@@ -42,17 +42,8 @@ class PostgresConnection {
 
     // Every argument goes as text in its own parameter; the query text never holds a value.
     Result Run(const char* sql, const Arguments& args = {}) {
-        std::vector<std::string> texts;
-        texts.reserve(args.size());
-        for (const auto& arg : args) {
-            if (const auto* number = std::get_if<int64_t>(&arg))
-                texts.push_back(std::to_string(*number));
-            else
-                texts.push_back(std::get<std::string>(arg));
-        }
-        std::vector<const char*> values;
-        for (const std::string& text : texts)
-            values.push_back(text.c_str());
+        std::vector<std::string> texts = Texts(args);
+        std::vector<const char*> values = Pointers(texts);
         Result result(PQexecParams(connection_, sql, static_cast<int>(values.size()), nullptr, values.data(),
                                    nullptr, nullptr, 0),
                       &PQclear);
@@ -60,6 +51,41 @@ class PostgresConnection {
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
             throw StoreError(std::string("PostgreSQL: ") + PQerrorMessage(connection_));
         return result;
+    }
+
+    // Sends every statement at once and waits once for all their results (libpq's pipeline mode), so a
+    // transaction of many posts costs one round trip instead of one per post. The statements run in one
+    // implicit transaction: all are committed, or none when one fails.
+    void RunAllAtOnce(const char* sql, const std::vector<Arguments>& each) {
+        if (!PQenterPipelineMode(connection_))
+            throw StoreError(std::string("PostgreSQL: ") + PQerrorMessage(connection_));
+        std::string firstError;
+        for (const Arguments& args : each) {
+            std::vector<std::string> texts = Texts(args);
+            std::vector<const char*> values = Pointers(texts);
+            if (!PQsendQueryParams(connection_, sql, static_cast<int>(values.size()), nullptr, values.data(),
+                                   nullptr, nullptr, 0)) {
+                firstError = PQerrorMessage(connection_);
+                break;
+            }
+        }
+        PQpipelineSync(connection_);
+        // Every result up to the sync is read, also after a failure, so the connection can be used again.
+        while (true) {
+            Result result(PQgetResult(connection_), &PQclear);
+            if (!result) continue;  // the end of one statement's results
+            ExecStatusType status = PQresultStatus(result.get());
+            if (status == PGRES_PIPELINE_SYNC) break;
+            if (status == PGRES_FATAL_ERROR && firstError.empty())
+                firstError = PQresultErrorMessage(result.get());
+            if (status == PGRES_PIPELINE_ABORTED && firstError.empty()) firstError = "pipeline aborted";
+            if (PQstatus(connection_) != CONNECTION_OK) {
+                firstError = PQerrorMessage(connection_);
+                break;
+            }
+        }
+        PQexitPipelineMode(connection_);
+        if (!firstError.empty()) throw StoreError("PostgreSQL: " + firstError);
     }
 
     void InTransaction(const std::function<void()>& work) {
@@ -78,6 +104,24 @@ class PostgresConnection {
     }
 
   private:
+    static std::vector<std::string> Texts(const Arguments& args) {
+        std::vector<std::string> texts;
+        texts.reserve(args.size());
+        for (const auto& arg : args) {
+            if (const auto* number = std::get_if<int64_t>(&arg))
+                texts.push_back(std::to_string(*number));
+            else
+                texts.push_back(std::get<std::string>(arg));
+        }
+        return texts;
+    }
+    static std::vector<const char*> Pointers(const std::vector<std::string>& texts) {
+        std::vector<const char*> values;
+        for (const std::string& text : texts)
+            values.push_back(text.c_str());
+        return values;
+    }
+
     PGconn* connection_;
 };
 
@@ -125,12 +169,12 @@ PostgresScoreStore::Lease PostgresScoreStore::Borrow() {
 }
 
 void PostgresScoreStore::Apply(std::span<const ScorePost> posts) {
-    Lease connection = Borrow();
     int64_t reached = Microseconds();
-    connection->InTransaction([&] {
-        for (const ScorePost& post : posts)
-            connection->Run(queries::kUpsert, queries::UpsertArguments(post, reached++));
-    });
+    std::vector<Arguments> each;
+    each.reserve(posts.size());
+    for (const ScorePost& post : posts)
+        each.push_back(queries::UpsertArguments(post, reached++));
+    Borrow()->RunAllAtOnce(queries::kUpsert, each);
 }
 
 std::vector<ListRow> PostgresScoreStore::List(const char* sql, const Arguments& args) {

@@ -30,6 +30,8 @@ class PostgresScoreStore : public ScoreStore {
     std::vector<std::string> Offers(const std::string& kind) override;
     void SeedOffers(const std::string& kind, const std::vector<std::string>& records) override;
     void Ping() override;
+    // The database writes several transactions side by side; their disk flushes are grouped by the server.
+    int concurrentWriters() const override { return 4; }
 
   private:
     class Lease;

@@ -43,7 +43,7 @@ int RunScoreServer(const ScoreConfig& config) {
     std::unique_ptr<ScoreStore> store = OpenScoreStore(config.DatabaseAddress());
     store->SeedOffers(kMissionKind, SeedMissions());
     store->SeedOffers(kChallengeKind, SeedChallenges());
-    CommitQueue commits(*store, config.commitWindow);
+    CommitQueue commits(*store, config.commitWindow, store->concurrentWriters());
     ScoreService service(*store, commits, config.service);
 
     boost::asio::io_context io(config.threads);

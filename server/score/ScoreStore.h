@@ -65,6 +65,9 @@ class ScoreStore {
 
     // Throws StoreError when the database cannot answer (health checks).
     virtual void Ping() = 0;
+
+    // How many transactions of posts are best written at the same time.
+    virtual int concurrentWriters() const { return 1; }
 };
 
 class StoreError : public std::runtime_error {

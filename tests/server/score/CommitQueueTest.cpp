@@ -87,16 +87,18 @@ TEST(CommitQueue, AFailingPostFailsAloneAndItsCompanionsAreStillCommitted) {
               (std::vector<std::pair<std::string, bool>>{{"good1", true}, {"bad", false}, {"good2", true}}));
 }
 
-TEST(CommitQueue, StoppingWritesWhatWaitsAndRefusesWhatComesAfter) {
-    RecordingStore store;
-    CommitQueue queue(store, std::chrono::milliseconds(500));
-    bool first = false, late = true;
-    queue.Submit(From("a"), [&](bool ok) { first = ok; });
-    queue.Stop();
-    queue.Submit(From("b"), [&](bool ok) { late = ok; });
-    EXPECT_TRUE(first);
-    EXPECT_FALSE(late);
-    ASSERT_EQ(store.transactions.size(), 1u);
+TEST(CommitQueue, StoppingWritesWhatWaitsAndRefusesWhatComesAfterWithAnyNumberOfWriters) {
+    for (int writers : {1, 4}) {
+        RecordingStore store;
+        CommitQueue queue(store, std::chrono::milliseconds(500), writers);
+        bool first = false, late = true;
+        queue.Submit(From("a"), [&](bool ok) { first = ok; });
+        queue.Stop();  // returns only once every writer has ended
+        queue.Submit(From("b"), [&](bool ok) { late = ok; });
+        EXPECT_TRUE(first) << writers;
+        EXPECT_FALSE(late) << writers;
+        EXPECT_EQ(store.transactions.size(), 1u) << writers;
+    }
 }
 
 }  // namespace
