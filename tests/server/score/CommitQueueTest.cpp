@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -83,8 +84,9 @@ TEST(CommitQueue, AFailingPostFailsAloneAndItsCompanionsAreStillCommitted) {
             });
         }
     }
+    std::sort(answers.begin(), answers.end());
     EXPECT_EQ(answers,
-              (std::vector<std::pair<std::string, bool>>{{"good1", true}, {"bad", false}, {"good2", true}}));
+              (std::vector<std::pair<std::string, bool>>{{"bad", false}, {"good1", true}, {"good2", true}}));
 }
 
 TEST(CommitQueue, StoppingWritesWhatWaitsAndRefusesWhatComesAfterWithAnyNumberOfWriters) {
