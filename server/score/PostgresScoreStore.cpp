@@ -177,26 +177,13 @@ void PostgresScoreStore::Apply(std::span<const ScorePost> posts) {
     Borrow()->RunAllAtOnce(queries::kUpsert, each);
 }
 
-std::vector<ListRow> PostgresScoreStore::List(const char* sql, const Arguments& args) {
+std::vector<ListRow> PostgresScoreStore::ReadList(const char* sql, const Arguments& args) {
     Result result = Borrow()->Run(sql, args);
     std::vector<ListRow> rows;
     for (int i = 0; i < PQntuples(result.get()); ++i)
         rows.push_back({PQgetvalue(result.get(), i, 0), PQgetvalue(result.get(), i, 1),
                         std::stoll(PQgetvalue(result.get(), i, 2))});
     return rows;
-}
-
-std::vector<ListRow> PostgresScoreStore::BestScores(const std::string& table, int limit) {
-    return List(queries::kBestScores, {table, int64_t{limit}});
-}
-
-std::vector<ListRow> PostgresScoreStore::BestScoresOfCountry(const std::string& table,
-                                                             const std::string& country, int limit) {
-    return List(queries::kBestScoresOfCountry, {table, country, int64_t{limit}});
-}
-
-std::vector<ListRow> PostgresScoreStore::MultiplayerRanking(const std::string& table, int limit) {
-    return List(queries::kMultiplayerRanking, {table, int64_t{limit}});
 }
 
 std::optional<PlayerRecord> PostgresScoreStore::Find(const std::string& table, const std::string& idUser) {

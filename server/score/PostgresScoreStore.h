@@ -22,10 +22,6 @@ class PostgresScoreStore : public ScoreStore {
     ~PostgresScoreStore() override;
 
     void Apply(std::span<const ScorePost> posts) override;
-    std::vector<ListRow> BestScores(const std::string& table, int limit) override;
-    std::vector<ListRow> BestScoresOfCountry(const std::string& table, const std::string& country,
-                                             int limit) override;
-    std::vector<ListRow> MultiplayerRanking(const std::string& table, int limit) override;
     std::optional<PlayerRecord> Find(const std::string& table, const std::string& idUser) override;
     std::vector<std::string> Offers(const std::string& kind) override;
     void SeedOffers(const std::string& kind, const std::vector<std::string>& records) override;
@@ -33,10 +29,12 @@ class PostgresScoreStore : public ScoreStore {
     // The database writes several transactions side by side; their disk flushes are grouped by the server.
     int concurrentWriters() const override { return 4; }
 
+  protected:
+    std::vector<ListRow> ReadList(const char* sql, const queries::Arguments& args) override;
+
   private:
     class Lease;
     Lease Borrow();
-    std::vector<ListRow> List(const char* sql, const queries::Arguments& args);
 
     std::string address_;
     std::mutex poolMutex_;

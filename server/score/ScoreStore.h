@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "server/score/ScoreQueries.h"
+
 namespace vantrek::score {
 
 // One accepted post: the player's best score and the races counted since their last accepted post.
@@ -51,11 +53,10 @@ class ScoreStore {
     // counters added. Returns only once the transaction is committed; throws StoreError when it is not.
     virtual void Apply(std::span<const ScorePost> posts) = 0;
 
-    virtual std::vector<ListRow> BestScores(const std::string& table, int limit) = 0;
-    virtual std::vector<ListRow> BestScoresOfCountry(const std::string& table, const std::string& country,
-                                                     int limit) = 0;
+    std::vector<ListRow> BestScores(const std::string& table, int limit);
+    std::vector<ListRow> BestScoresOfCountry(const std::string& table, const std::string& country, int limit);
     // Most wins first, fewer losses first among equal wins; players without races are left out.
-    virtual std::vector<ListRow> MultiplayerRanking(const std::string& table, int limit) = 0;
+    std::vector<ListRow> MultiplayerRanking(const std::string& table, int limit);
     virtual std::optional<PlayerRecord> Find(const std::string& table, const std::string& idUser) = 0;
 
     // The offer catalogue: records of one kind ("MissionsKezo", "ChallengeKezo") in catalogue order.
@@ -68,6 +69,10 @@ class ScoreStore {
 
     // How many transactions of posts are best written at the same time.
     virtual int concurrentWriters() const { return 1; }
+
+  protected:
+    // Runs one of the list queries, whose rows are name, picture and value.
+    virtual std::vector<ListRow> ReadList(const char* sql, const queries::Arguments& args) = 0;
 };
 
 class StoreError : public std::runtime_error {

@@ -161,25 +161,12 @@ void SqliteScoreStore::Apply(std::span<const ScorePost> posts) {
     });
 }
 
-std::vector<ListRow> SqliteScoreStore::List(const char* sql, const Arguments& args) {
+std::vector<ListRow> SqliteScoreStore::ReadList(const char* sql, const Arguments& args) {
     std::vector<ListRow> rows;
     Borrow()->Run(sql, args, [&](sqlite3_stmt* statement) {
         rows.push_back({Text(statement, 0), Text(statement, 1), sqlite3_column_int64(statement, 2)});
     });
     return rows;
-}
-
-std::vector<ListRow> SqliteScoreStore::BestScores(const std::string& table, int limit) {
-    return List(queries::kBestScores, {table, int64_t{limit}});
-}
-
-std::vector<ListRow> SqliteScoreStore::BestScoresOfCountry(const std::string& table,
-                                                           const std::string& country, int limit) {
-    return List(queries::kBestScoresOfCountry, {table, country, int64_t{limit}});
-}
-
-std::vector<ListRow> SqliteScoreStore::MultiplayerRanking(const std::string& table, int limit) {
-    return List(queries::kMultiplayerRanking, {table, int64_t{limit}});
 }
 
 std::optional<PlayerRecord> SqliteScoreStore::Find(const std::string& table, const std::string& idUser) {

@@ -23,19 +23,17 @@ class SqliteScoreStore : public ScoreStore {
     ~SqliteScoreStore() override;
 
     void Apply(std::span<const ScorePost> posts) override;
-    std::vector<ListRow> BestScores(const std::string& table, int limit) override;
-    std::vector<ListRow> BestScoresOfCountry(const std::string& table, const std::string& country,
-                                             int limit) override;
-    std::vector<ListRow> MultiplayerRanking(const std::string& table, int limit) override;
     std::optional<PlayerRecord> Find(const std::string& table, const std::string& idUser) override;
     std::vector<std::string> Offers(const std::string& kind) override;
     void SeedOffers(const std::string& kind, const std::vector<std::string>& records) override;
     void Ping() override;
 
+  protected:
+    std::vector<ListRow> ReadList(const char* sql, const queries::Arguments& args) override;
+
   private:
     class Reader;
     Reader Borrow();
-    std::vector<ListRow> List(const char* sql, const queries::Arguments& args);
 
     std::filesystem::path file_;
     std::mutex writeMutex_;

@@ -22,15 +22,11 @@ class RecordingStore : public ScoreStore {
         // A disk flush takes time; posts arriving meanwhile must wait for the next transaction together.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    std::vector<ListRow> BestScores(const std::string&, int) override { return {}; }
-    std::vector<ListRow> BestScoresOfCountry(const std::string&, const std::string&, int) override {
-        return {};
-    }
-    std::vector<ListRow> MultiplayerRanking(const std::string&, int) override { return {}; }
     std::optional<PlayerRecord> Find(const std::string&, const std::string&) override { return {}; }
     std::vector<std::string> Offers(const std::string&) override { return {}; }
     void SeedOffers(const std::string&, const std::vector<std::string>&) override {}
     void Ping() override {}
+    std::vector<ListRow> ReadList(const char*, const queries::Arguments&) override { return {}; }
 
     std::mutex mutex;
     std::vector<std::vector<ScorePost>> transactions;

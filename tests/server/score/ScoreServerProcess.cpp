@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/SimProcess.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek::test {
@@ -21,17 +22,7 @@ ScoreServerProcess::ScoreServerProcess(const std::filesystem::path& folder, std:
     std::vector<std::string> argv{VANTREK_SCORE_PATH, "--port", "0", "--port-file", portFile.string(), "--db",
                                   std::move(database)};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    pid_ = fork();
-    if (pid_ == 0) {
-        std::freopen((folder_ / "access.log").c_str(), "a", stdout);
-        std::freopen((folder_ / "error.log").c_str(), "a", stderr);
-        std::vector<char*> raw;
-        for (std::string& a : argv)
-            raw.push_back(a.data());
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
-        _exit(127);
-    }
+    pid_ = StartProgram(std::move(argv), folder_ / "access.log", folder_ / "error.log");
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!std::filesystem::exists(portFile)) {
         int status = 0;

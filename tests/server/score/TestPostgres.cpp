@@ -4,7 +4,6 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,17 +91,8 @@ void TestPostgres::Start() {
             {(bin_ / "postgres").string(), "-D", (folder_.path() / "data").string(), "-p",
              std::to_string(port_), "-c", "listen_addresses=127.0.0.1", "-c",
              "unix_socket_directories=" + folder_.path().string(), "-c", "max_connections=200"});
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (geteuid() != 0) prctl(PR_SET_PDEATHSIG, SIGINT);
-            std::freopen((folder_.path() / "postgres.log").c_str(), "a", stderr);
-            std::vector<char*> raw;
-            for (std::string& a : line)
-                raw.push_back(a.data());
-            raw.push_back(nullptr);
-            execv(raw[0], raw.data());
-            _exit(127);
-        }
+        std::filesystem::path log = folder_.path() / "postgres.log";
+        pid_ = StartProgram(std::move(line), log, log, true);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < deadline) {
             if (PQping(Address(port_, "postgres").c_str()) == PQPING_OK) return;
