@@ -114,6 +114,8 @@ class Session : public std::enable_shared_from_this<Session> {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count(),
             answer.device};
         server_.log().Write(entry);
+        // The answer gets its own time: a post may have waited for its commit after the read.
+        stream_.expires_after(server_.settings().idleTimeout);
         http::async_write(stream_, *response_,
                           beast::bind_front_handler(&Session::OnWrite, shared_from_this(), keepAlive));
     }
