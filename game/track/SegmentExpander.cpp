@@ -99,29 +99,38 @@ class SegmentBuilder {
         return static_cast<float>(run.to - run.from + 1) * grid_.cellLength();
     }
 
-    // The ground: one floor box per lane and unbroken stretch of rows; gaps ('_') are left open.
+    // The ground: one floor box per lane and unbroken stretch of rows; gaps ('_') are left open. A
+    // sinking road is laid in pieces of two rows, each of which sinks on its own.
     Json Floors() const {
         Json floors = Json::array();
-        std::string colour = theme_.value("ground", "#5A5F6B");
         int rows = static_cast<int>(grid_.rows.size());
+        int longest = grid_.sink ? 2 : rows;
         for (int lane = 0; lane < SegmentGrid::kLanes; ++lane) {
             int start = -1;
             for (int row = 0; row <= rows; ++row) {
-                bool open = row == rows || grid_.Obstacle(row, lane) == '_';
-                if (!open && start < 0) start = row;
+                bool open =
+                    row == rows || grid_.Obstacle(row, lane) == '_' || (start >= 0 && row - start == longest);
                 if (open && start >= 0) {
-                    Run stretch{lane, start, row - 1, '.'};
-                    floors.push_back(
-                        {{"name", "Floor" + std::to_string(floors.size())},
-                         {"position", Vec(SegmentGrid::LaneX(lane), -0.25f, RunCentre(stretch))},
-                         {"scale", Vec(5, 0.5f, RunLength(stretch))},
-                         {"components", Json::array({{{"type", "MeshRenderer"}, {"color", colour}},
-                                                     {{"type", "BoxCollider"}}})}});
+                    floors.push_back(Floor(Run{lane, start, row - 1, '.'}, floors.size()));
                     start = -1;
                 }
+                if (row < rows && grid_.Obstacle(row, lane) != '_' && start < 0) start = row;
             }
         }
         return floors;
+    }
+
+    Json Floor(const Run& stretch, size_t index) const {
+        Json components =
+            Json::array({{{"type", "MeshRenderer"}, {"color", theme_.value("ground", "#5A5F6B")}},
+                         {{"type", "BoxCollider"}}});
+        if (grid_.sink)
+            components.push_back(
+                {{"type", "BonusRoadDown"}, {"parentTran", "Ground/Floor" + std::to_string(index)}});
+        return {{"name", "Floor" + std::to_string(index)},
+                {"position", Vec(SegmentGrid::LaneX(stretch.lane), -0.25f, RunCentre(stretch))},
+                {"scale", Vec(5, 0.5f, RunLength(stretch))},
+                {"components", components}};
     }
 
     // Side walls beyond the outer lanes, and the theme's buildings behind them.

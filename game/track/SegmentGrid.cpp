@@ -52,9 +52,9 @@ class GridParser {
             grid_.length = Number(words, key);
             if (grid_.length <= 0) Fail("'length' must be positive");
         } else if (key == "menu") {
-            std::string value = Word(words, key);
-            if (value != "yes" && value != "no") Fail("'menu' is yes or no");
-            grid_.menu = value == "yes";
+            grid_.menu = YesNo(words, key);
+        } else if (key == "sink") {
+            grid_.sink = YesNo(words, key);
         } else if (key == "alternates") {
             std::vector<std::string> items;
             for (std::string w; words >> w;)
@@ -96,6 +96,12 @@ class GridParser {
         }
         if (std::string extra; words >> extra) Fail("a grid row has three lanes, not more");
         grid_.rows.push_back(row);
+    }
+
+    bool YesNo(std::istringstream& words, const std::string& key) {
+        std::string value = Word(words, key);
+        if (value != "yes" && value != "no") Fail("'" + key + "' is yes or no");
+        return value == "yes";
     }
 
     std::string Word(std::istringstream& words, const std::string& key) {

@@ -19,6 +19,7 @@ namespace vantrek {
 //   theme      city            # the scenery beside the track (content/track/themes/<name>.json)
 //   chance     j 60 c          # what 'j' marks stands on 60% of passes, a coin row in its place otherwise
 //   tunnel     4 9             # rows 4 to 9 (0 is the nearest) run under a tunnel roof
+//   sink       yes             # bonus road: the ground is in short pieces that sink underfoot
 //   grid
 //     .. .c ..
 //     j. .c ..
@@ -42,6 +43,7 @@ struct SegmentGrid {
     std::map<char, SegmentChance> chances;
     int tunnelFrom = -1;
     int tunnelTo = -1;
+    bool sink = false;
     // rows[0] is the nearest row; each cell is {obstacle, pickup}.
     std::vector<std::array<std::array<char, 2>, kLanes>> rows;
 
