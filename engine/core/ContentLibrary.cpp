@@ -202,7 +202,8 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
     if (!std::filesystem::is_directory(templates, ec)) return;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {
         std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".json" && !ContentExpanders::Find(extension))) continue;
+        if (!entry.is_regular_file() || (extension != ".json" && !ContentExpanders::Find(extension)))
+            continue;
         std::string name = entry.path().stem().string();
         auto [it, added] = templateFiles_.emplace(name, entry.path());
         if (!added) {

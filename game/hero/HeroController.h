@@ -30,39 +30,71 @@ using ClipList = std::vector<std::string>;
 
 // The character's clips in their declared order: X(type, name). A single clip is its name in the
 // animation player; a list holds variants, one chosen at random each time.
-#define VANTREK_HERO_CLIPS(X)                                                                               \
-    X(std::string, aniRunNormal)                                                                            \
-    X(std::string, aniRunMagnet)                                                                            \
-    X(std::string, aniRunSkis) X(std::string, aniRunSkisMagnet) X(std::string, aniRunRocket) X(             \
-        std::string, aniRunRocketMagnet) X(std::string, aniRunJumper) X(std::string, aniRunCable)           \
-        X(std::string, aniRunCableMagnet) X(std::string, aniRunBonus) X(ClipList, aniJumpPower) X(          \
-            ClipList, aniJumpMagnetPower) X(ClipList, aniJumpSkisPower) X(ClipList, aniJumpSkisMagnetPower) \
-            X(ClipList, aniJumpNormal) X(ClipList, aniJumpMagnet) X(ClipList, aniJumpSkis) X(               \
-                ClipList, aniJumpSkisMagnet) X(ClipList, aniDownNormal) X(ClipList, aniDownMagnet)          \
-                X(ClipList, aniDownSkis) X(ClipList, aniDownSkisMagnet) X(std::string, aniLeftNormal) X(    \
-                    std::string, aniRightNormal) X(std::string, aniLeftMagnet)                              \
-                    X(std::string, aniRightMagnet) X(std::string, aniLeftRocket) X(                         \
-                        std::string, aniRightRocket) X(std::string, aniLeftRocketMagnet)                    \
-                        X(std::string, aniRightRocketMagnet) X(ClipList, aniLeftCable) X(                   \
-                            ClipList, aniRightCable) X(ClipList, aniLeftCableMagnet)                        \
-                            X(ClipList, aniRightCableMagnet) X(std::string, aniLeftSkis) X(                 \
-                                std::string, aniRightSkis) X(std::string, aniLeftSkisMagnet)                \
-                                X(std::string, aniRightSkisMagnet) X(std::string, aniLeftSkisWall) X(       \
-                                    std::string, aniRightSkisWall) X(std::string, aniLeftSkisWallMagnet)    \
-                                    X(std::string, aniRightSkisWallMagnet) X(std::string, aniFallNormal)    \
-                                        X(std::string, aniFallMagnet) X(std::string, aniFallSkis) X(        \
-                                            std::string, aniFallSkisMagnet) X(std::string, aniFallRocket)   \
-                                            X(std::string, aniFallJumper) X(std::string, aniFallCable) X(   \
-                                                std::string, aniDieFront) X(std::string, aniDieBack)        \
-                                                X(std::string, aniDieBackScene) X(std::string, aniDieCatch) \
-                                                    X(std::string, aniMoveUp) X(std::string, aniMoveDown)   \
-                                                        X(std::string, aniDriver)                           \
-                                                            X(std::string, aniIdleMenu)                     \
-                                                                X(std::string, aniActionMenu)               \
-                                                                    X(std::string, aniOhNoMenu)             \
-                                                                        X(std::string, aniSideLeft)         \
-                                                                            X(std::string, aniSideRight)    \
-                                                                                X(std::string, aniCallSkis)
+// clang-format off
+#define VANTREK_HERO_CLIPS(X) \
+    X(std::string, aniRunNormal) \
+    X(std::string, aniRunMagnet) \
+    X(std::string, aniRunSkis) \
+    X(std::string, aniRunSkisMagnet) \
+    X(std::string, aniRunRocket) \
+    X(std::string, aniRunRocketMagnet) \
+    X(std::string, aniRunJumper) \
+    X(std::string, aniRunCable) \
+    X(std::string, aniRunCableMagnet) \
+    X(std::string, aniRunBonus) \
+    X(ClipList, aniJumpPower) \
+    X(ClipList, aniJumpMagnetPower) \
+    X(ClipList, aniJumpSkisPower) \
+    X(ClipList, aniJumpSkisMagnetPower) \
+    X(ClipList, aniJumpNormal) \
+    X(ClipList, aniJumpMagnet) \
+    X(ClipList, aniJumpSkis) \
+    X(ClipList, aniJumpSkisMagnet) \
+    X(ClipList, aniDownNormal) \
+    X(ClipList, aniDownMagnet) \
+    X(ClipList, aniDownSkis) \
+    X(ClipList, aniDownSkisMagnet) \
+    X(std::string, aniLeftNormal) \
+    X(std::string, aniRightNormal) \
+    X(std::string, aniLeftMagnet) \
+    X(std::string, aniRightMagnet) \
+    X(std::string, aniLeftRocket) \
+    X(std::string, aniRightRocket) \
+    X(std::string, aniLeftRocketMagnet) \
+    X(std::string, aniRightRocketMagnet) \
+    X(ClipList, aniLeftCable) \
+    X(ClipList, aniRightCable) \
+    X(ClipList, aniLeftCableMagnet) \
+    X(ClipList, aniRightCableMagnet) \
+    X(std::string, aniLeftSkis) \
+    X(std::string, aniRightSkis) \
+    X(std::string, aniLeftSkisMagnet) \
+    X(std::string, aniRightSkisMagnet) \
+    X(std::string, aniLeftSkisWall) \
+    X(std::string, aniRightSkisWall) \
+    X(std::string, aniLeftSkisWallMagnet) \
+    X(std::string, aniRightSkisWallMagnet) \
+    X(std::string, aniFallNormal) \
+    X(std::string, aniFallMagnet) \
+    X(std::string, aniFallSkis) \
+    X(std::string, aniFallSkisMagnet) \
+    X(std::string, aniFallRocket) \
+    X(std::string, aniFallJumper) \
+    X(std::string, aniFallCable) \
+    X(std::string, aniDieFront) \
+    X(std::string, aniDieBack) \
+    X(std::string, aniDieBackScene) \
+    X(std::string, aniDieCatch) \
+    X(std::string, aniMoveUp) \
+    X(std::string, aniMoveDown) \
+    X(std::string, aniDriver) \
+    X(std::string, aniIdleMenu) \
+    X(std::string, aniActionMenu) \
+    X(std::string, aniOhNoMenu) \
+    X(std::string, aniSideLeft) \
+    X(std::string, aniSideRight) \
+    X(std::string, aniCallSkis)
+// clang-format on
 
 // The player's running character. It never moves forwards: it stays at z = 0 while the track
 // scrolls towards it, and only changes lane (x), jumps and falls (y) and rolls (a lower collider).

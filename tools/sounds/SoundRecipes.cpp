@@ -85,10 +85,9 @@ void Music(SoundBuffer& b) {
 }  // namespace
 
 std::vector<SoundRecipe> GameSounds() {
-    return {{"coin", Coin},     {"jump", Jump},       {"roll", Roll},
-            {"swipe", Swipe},   {"crash", Crash},     {"powerup", PowerUp},
-            {"button", Button}, {"boxopen", BoxOpen}, {"music", Music},
-            {"horn", Horn}};
+    return {{"coin", Coin},   {"jump", Jump},       {"roll", Roll},     {"swipe", Swipe},
+            {"crash", Crash}, {"powerup", PowerUp}, {"button", Button}, {"boxopen", BoxOpen},
+            {"music", Music}, {"horn", Horn}};
 }
 
 }  // namespace vantrek::tools
