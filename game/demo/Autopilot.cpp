@@ -1,14 +1,17 @@
 #include "game/demo/Autopilot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/demo/HeroRun.h"
 #include "game/hero/HeroController.h"
 #include "game/session/Modules.h"
+#include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
 
 namespace vantrek {
@@ -64,7 +67,21 @@ Autopilot::LaneView Autopilot::Look(int lane) const {
                    ? hit.distance
                    : kClear;
     };
+    // Something already alongside (a train the rays start inside of) fills the lane right here.
+    const Vector3 beside{static_cast<float>(lane) * kLaneWidth, y + 1, 0};
+    if (!Physics::OverlapSphere(beside, 1, Layers::Mask(Layers::kBarrier)).empty()) return {0, 0, 0};
     return {distanceAt(0.4f), distanceAt(1.1f), distanceAt(1.8f)};
+}
+
+bool Autopilot::PickupAhead(int lane) const {
+    const float x = static_cast<float>(lane) * kLaneWidth;
+    for (Collider* c : Physics::OverlapSphere({x, 1, 18}, 12, Layers::kEverything, QueryTriggers::collide)) {
+        const auto* item = c->gameObject().GetComponent<ItemInformation>();
+        const Vector3 p = c->gameObject().transform.position();
+        if (item && item->typeItem != TypeItems::coin && std::fabs(p.x - x) < 1.5f && p.z > 4 && p.y < 6)
+            return true;
+    }
+    return false;
 }
 
 int Autopilot::ChooseMove() const {
@@ -74,24 +91,36 @@ int Autopilot::ChooseMove() const {
     const float soon = speed * reactionTime + 2;
     const int lane = hero->numberLaneNew;
     const LaneView here = Look(lane);
-    if (here.nearest() > soon) return 0;
-    const bool onlyLow = here.low <= soon && here.middle > soon && here.high > soon;
-    const bool onlyHigh = here.high <= soon && here.low > soon;
-    if (onlyLow && hero->doneJumpHero) return 3;
-    if (onlyHigh) return hero->isDown ? 0 : 4;
-    // Blocked: the neighbouring lane that is clear furthest, if it is clearer than this one.
-    int best = 0;
-    float bestClear = here.nearest();
-    for (int step : {-1, 1}) {
-        const int other = lane + step;
-        if (other < -1 || other > 1) continue;
-        const float clear = Look(other).nearest();
-        if (clear > bestClear) {
-            bestClear = clear;
-            best = step;
+    // A wall of an obstacle (a train, oncoming ones closing fast) is left early, by a lane change.
+    const float early = 2 * soon;
+    const bool blocked = here.low <= early && here.middle <= early && here.high <= early;
+    if (blocked) {
+        int best = 0;
+        float bestClear = here.nearest();
+        for (int step : {-1, 1}) {
+            const int other = lane + step;
+            if (other < -1 || other > 1) continue;
+            const float clear = Look(other).nearest();
+            if (clear > bestClear) {
+                bestClear = clear;
+                best = step;
+            }
         }
+        if (best != 0) return best < 0 ? 1 : 2;
+        return here.nearest() <= soon && hero->doneJumpHero ? 3 : 0;
     }
-    if (best != 0) return best < 0 ? 1 : 2;
+    if (here.nearest() > soon) {
+        // A clear road: go for a power-up in the next lane when that lane is clear too.
+        if (PickupAhead(lane) || !hero->doneMoveLeftRight) return 0;
+        for (int step : {-1, 1}) {
+            const int other = lane + step;
+            if (other >= -1 && other <= 1 && PickupAhead(other) && Look(other).nearest() > early)
+                return step < 0 ? 1 : 2;
+        }
+        return 0;
+    }
+    if (here.low <= soon && here.high > soon && hero->doneJumpHero) return 3;
+    if (here.high <= soon && here.low > soon) return hero->isDown ? 0 : 4;
     return hero->doneJumpHero ? 3 : 0;
 }
 

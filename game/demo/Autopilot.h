@@ -43,6 +43,8 @@ class Autopilot : public Component {
         float nearest() const;
     };
     LaneView Look(int lane) const;
+    // A power-up, key or box ahead in the lane, within reach of a player's sight.
+    bool PickupAhead(int lane) const;
     // The move for this frame: 0 none, 1 left, 2 right, 3 up, 4 down.
     int ChooseMove() const;
 

@@ -112,7 +112,9 @@ void HeroController::LandBalloon(GameObject& ground) {
     CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1, 0, -1);
     if (GameObject* balloon = myHotAirBalloon.Get()) {
         balloon->SetParent(&ground, true);
-        Invoke("DestroyBalloon", 3);
+        // A delayed destroy rather than a call of the character's: a crash within the 3 s cancels the
+        // character's calls, and the balloon would ride on with the pooled segment for ever.
+        world().Destroy(balloon, 3);
     }
     SetHeightFog(false);
 }
