@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "bench/BenchBoxes.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,14 +16,6 @@
 
 namespace vantrek {
 namespace {
-
-GameObject* AddBox(World& world, const char* name, Vector3 position, Vector3 scale, GameObject* parent) {
-    GameObject* g = world.CreateObject(name, parent);
-    g->transform.localPosition = position;
-    g->transform.localScale = scale;
-    g->AddComponent<BoxCollider>();
-    return g;
-}
 
 GameObject* AddHero(World& world) {
     GameObject* hero = world.CreateObject("Hero");

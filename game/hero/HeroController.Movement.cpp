@@ -37,29 +37,25 @@ bool PanelOpen(TypeItems kind) {
 }  // namespace
 
 void HeroController::MoveLeft(bool checkMoreMove) {
-    if (!Playing()) return;
-    if (!doneBackHero || !doneMoveLeftRight) {
-        if (checkMoreMove) addMoreMove = 1;
-        return;
-    }
-    if (numberLaneOld < 0 && (Modules::gameGuide == "YES" || Modules::useBonus || FlightActive())) return;
-    UpdateGuide(0);
-    Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
-    MoveHero(true);
-    PlaySideClip(true);
+    MoveSide(true, checkMoreMove);
 }
 
 void HeroController::MoveRight(bool checkMoreMove) {
+    MoveSide(false, checkMoreMove);
+}
+
+void HeroController::MoveSide(bool left, bool checkMoreMove) {
     if (!Playing()) return;
     if (!doneBackHero || !doneMoveLeftRight) {
-        if (checkMoreMove) addMoreMove = 2;
+        if (checkMoreMove) addMoreMove = left ? 1 : 2;
         return;
     }
-    if (numberLaneOld > 0 && (Modules::gameGuide == "YES" || Modules::useBonus || FlightActive())) return;
-    UpdateGuide(1);
+    const bool outerLane = left ? numberLaneOld < 0 : numberLaneOld > 0;
+    if (outerLane && (Modules::gameGuide == "YES" || Modules::useBonus || FlightActive())) return;
+    UpdateGuide(left ? 0 : 1);
     Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
-    MoveHero(false);
-    PlaySideClip(false);
+    MoveHero(left);
+    PlaySideClip(left);
 }
 
 void HeroController::MoveHero(bool moveLeft) {

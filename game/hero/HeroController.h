@@ -302,6 +302,8 @@ class HeroController : public Component {
     void ReactToSide(TypeCollider result, const BarrierInformation* info);
     void StartWallRide(TypeCollider result);
     void FreezeLaneChange();
+    // A lane change to the left or right, with the buffering and the refusals both share.
+    void MoveSide(bool left, bool checkMoreMove);
     void PlayPickupEffect(GameObject& pickup);
     void StartBonusRoadLaunch();
     void PlaySideClip(bool left);
