@@ -107,7 +107,8 @@ int Autopilot::ChooseMove() const {
             }
         }
         if (best != 0) return best < 0 ? 1 : 2;
-        return here.nearest() <= soon && hero->doneJumpHero ? 3 : 0;
+        // Nowhere to go: up, early enough to clear its front (oncoming ones close fast).
+        return here.nearest() <= 1.6f * soon && hero->doneJumpHero ? 3 : 0;
     }
     if (here.nearest() > soon) {
         // A clear road: go for a power-up in the next lane when that lane is clear too.
