@@ -33,6 +33,9 @@ Json AutopilotOp(SimSession& s, const Json& c) {
 
 }  // namespace
 
-VANTREK_SIM_OP("autopilot", AutopilotOp);
+VANTREK_SIM_OP(
+    "autopilot", AutopilotOp, "on (optional)",
+    "with on true, a bot plays the scene's runs (false stops it); reports every finished run: distance, "
+    "seconds, coins, power-ups and cause");
 
 }  // namespace vantrek

@@ -16,12 +16,12 @@
 #include "game/hero/EnemyController.h"
 #include "game/hero/HeroController.h"
 #include "game/hero/HeroEffects.h"
-#include "game/hero/PlaySparksSkis.h"
 #include "game/hud/PanelShowUseItem.h"
 #include "game/session/Modules.h"
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/ItemInformation.h"
+#include "game/visual/PlaySparksSkis.h"
 
 namespace vantrek {
 

@@ -1,11 +1,9 @@
-// The hoverboard's data, the stowed board, the wall sparks and the menu flourish.
+// The hoverboard's data, the stowed board and the menu flourish.
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/hero/CallAniRandom.h"
 #include "game/hero/CheckUseSkis.h"
-#include "game/hero/HeroEffects.h"
-#include "game/hero/PlaySparksSkis.h"
 #include "game/hero/SkisController.h"
 #include "game/session/Modules.h"
 
@@ -13,7 +11,6 @@ namespace vantrek {
 
 VANTREK_REGISTER_COMPONENT(SkisController);
 VANTREK_REGISTER_COMPONENT(CheckUseSkis);
-VANTREK_REGISTER_COMPONENT(PlaySparksSkis);
 VANTREK_REGISTER_COMPONENT(CallAniRandom);
 
 void SkisController::Reflect(ClassBuilder<SkisController>& t) {
@@ -34,16 +31,6 @@ void CheckUseSkis::FixedUpdate() {
     if (!bone || !stowed) return;
     const bool show = bone->childCount() == 0 && Modules::totalSkis > 0;
     if (stowed->activeSelf() != show) stowed->SetActive(show);
-}
-
-void PlaySparksSkis::Reflect(ClassBuilder<PlaySparksSkis>& t) {
-    t.Field("parLeft", &PlaySparksSkis::parLeft)
-        .Field("parRight", &PlaySparksSkis::parRight)
-        .Method("PlayParticle", &PlaySparksSkis::PlayParticle);
-}
-
-void PlaySparksSkis::PlayParticle(bool leftSide) {
-    HeroEffects::Play(leftSide ? parLeft.Get() : parRight.Get());
 }
 
 void CallAniRandom::Reflect(ClassBuilder<CallAniRandom>& t) {

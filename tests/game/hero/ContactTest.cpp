@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "tests/game/hero/HeroFixture.h"
+#include "tests/support/LoggedErrors.h"
 
 namespace vantrek::test {
 namespace {
@@ -271,6 +272,8 @@ TEST_F(Reactions, AHeadOnCrashFallsAndOffersTheContinueLater) {
     GameObject* box = world.CreateObject("SaveMe");
     box->SetActive(false);
     Modules::mesSaveMeBox = box;
+    // A bare box: the offer's own component is not on it, and calling it is logged as a fault.
+    ExpectLoggedError missingOffer("StartShowMessage has no receiver");
     hero->OnCollisionEnter(ContactWith(info->gameObject(), {0, 1, 0.4f}));
     EXPECT_EQ(hero->statusHero, StatusHero::fallA);
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
