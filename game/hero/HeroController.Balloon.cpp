@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/graphics/ChangeHeightFog.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/EnemyController.h"
@@ -16,13 +17,12 @@ namespace vantrek {
 
 namespace {
 
-// The camera's height fog is a visual touch; it is switched by name so that it binds once it exists.
+// The camera's height fog comes on for the balloon flight and goes back to its start at the landing.
 void SetHeightFog(bool on) {
     CameraController* camera = CameraController::Current();
-    if (!camera) return;
-    Component* fog = camera->gameObject().GetComponent("ChangeHeightFog");
+    auto* fog = camera ? camera->gameObject().GetComponent<ChangeHeightFog>() : nullptr;
     if (!fog) return;
-    if (!on) fog->CallMethod("ResetValue");
+    if (!on) fog->ResetValue();
     fog->SetEnabled(on);
 }
 
