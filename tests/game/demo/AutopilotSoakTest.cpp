@@ -35,8 +35,7 @@ class AutopilotSoak : public GameStateFixture {
     AutopilotSoak() {
         world.SetContent(&content);
         world.LoadSceneNow("HeroRun");
-        pilot = world.CreateObject("Autopilot")->AddComponent<Autopilot>();
-        pilot->on = true;
+        pilot = world.Find("/Autopilot")->GetComponent<Autopilot>();
     }
 
     size_t WorldObjects() const {
