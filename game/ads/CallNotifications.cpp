@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/LocalNotifications.h"
-#include "game/localisation/AllLanguages.h"
+#include "game/localisation/LanguageLabel.h"
 #include "game/persistence/DeviceFacts.h"
 #include "game/session/Modules.h"
 
@@ -22,15 +22,6 @@ void CallNotifications::Reflect(ClassBuilder<CallNotifications>& t) {
         .Method("SecondOnDate", &CallNotifications::SecondOnDate);
 }
 
-namespace {
-
-std::string InLanguage(const LanguageTextList& texts) {
-    const auto index = static_cast<std::size_t>(Modules::indexLanguage);
-    return index < texts.size() ? texts[index] : std::string{};
-}
-
-}  // namespace
-
 void CallNotifications::Start() {
     LocalNotifications* notifications = LocalNotifications::Current();
     if (!notifications) return;
@@ -45,8 +36,8 @@ void CallNotifications::Start() {
 
     LocalNotification reminder;
     reminder.id = notificationId;
-    reminder.title = InLanguage(AllLanguages::notifiTitle);
-    reminder.text = InLanguage(AllLanguages::notifiContent);
+    reminder.title = LanguageLabel::Current(AllLanguages::notifiTitle);
+    reminder.text = LanguageLabel::Current(AllLanguages::notifiContent);
     reminder.colour = {255, 68, 68, 255};
     reminder.largeIcon = "app_icon";
     const std::chrono::seconds delay{timeDelay};

@@ -54,7 +54,8 @@ void Modules::Reflect(ClassBuilder<Modules>& t) {
         .Method("SaveNetworkNameRoom", &Modules::SaveNetworkNameRoom)
         .Method("SaveBonusWinFirst", &Modules::SaveBonusWinFirst)
         .Method("SaveNewDateTime", &Modules::SaveNewDateTime)
-        .Method("LoadOldDateTime", &Modules::LoadOldDateTime);
+        .Method("LoadOldDateTime", &Modules::LoadOldDateTime)
+        .Method("RewardKeysSkis", &Modules::RewardKeysSkis);
 }
 
 }  // namespace vantrek

@@ -352,6 +352,9 @@ class Modules {
     static void SaveBonusWinFirst();
     static void SaveNewDateTime(const std::string& firstSave);
     static LocalDateTime LoadOldDateTime(const std::string& firstSave);
+
+    // Progression (game/progression): the free reward named by itemBonusViewAds.
+    static void RewardKeysSkis();
 };
 
 }  // namespace vantrek

@@ -1,0 +1,19 @@
+#include "game/progression/CooldownSkis.h"
+
+#include "game/session/Modules.h"
+
+namespace vantrek {
+
+VANTREK_REGISTER_COMPONENT(CooldownSkis);
+
+void CooldownSkis::Reflect(ClassBuilder<CooldownSkis>& t) {
+    auto base = t.Base<CooldownReward>();
+    CooldownReward::Reflect(base);
+}
+
+CooldownReward::FreeReward CooldownSkis::reward() const {
+    return {"GetSkis", "Skis", AllLanguages::menuGetHoverboard, AllLanguages::menuNoteHoverboard,
+            Modules::totalSkis};
+}
+
+}  // namespace vantrek
