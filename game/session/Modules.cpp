@@ -55,7 +55,11 @@ void Modules::Reflect(ClassBuilder<Modules>& t) {
         .Method("SaveBonusWinFirst", &Modules::SaveBonusWinFirst)
         .Method("SaveNewDateTime", &Modules::SaveNewDateTime)
         .Method("LoadOldDateTime", &Modules::LoadOldDateTime)
-        .Method("RewardKeysSkis", &Modules::RewardKeysSkis);
+        .Method("RewardKeysSkis", &Modules::RewardKeysSkis)
+        .Method("ResetMissions", &Modules::ResetMissions)
+        .Method("ResetChallenge", &Modules::ResetChallenge)
+        .Method("UpdateValueMissions", &Modules::UpdateValueMissions)
+        .Method("UpdateValueChallenge", &Modules::UpdateValueChallenge);
 }
 
 }  // namespace vantrek

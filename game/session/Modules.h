@@ -353,8 +353,13 @@ class Modules {
     static void SaveNewDateTime(const std::string& firstSave);
     static LocalDateTime LoadOldDateTime(const std::string& firstSave);
 
-    // Progression (game/progression): the free reward named by itemBonusViewAds.
+    // Progression (game/progression): the free reward named by itemBonusViewAds; the values derived from
+    // the active mission and challenge records, and their head-up panels.
     static void RewardKeysSkis();
+    static void ResetMissions();
+    static void ResetChallenge();
+    static void UpdateValueMissions();
+    static void UpdateValueChallenge();
 };
 
 }  // namespace vantrek
