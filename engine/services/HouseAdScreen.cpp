@@ -59,7 +59,11 @@ HouseAdScreen& HouseAdScreen::Build(World& world, double seconds) {
     Place(*backdrop, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     backdrop->AddComponent<Image>()->color = Color{0.05f, 0.07f, 0.12f, 0.96f};
 
-    Label(world, root, "Title", {0, 140}, 48).text = "VANTREK";
+    // The house's own card: the game's colours behind its name.
+    GameObject* card = world.CreateObject("Card", root);
+    Place(*card, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 420}, {0, 40});
+    card->AddComponent<Image>()->color = Color{1, 0.6f, 0.12f, 1};
+    Label(world, root, "Title", {0, 140}, 56).text = "VANTREK";
     if (seconds > 0) {
         Text& count = Label(world, root, "Countdown", {0, -40}, 72);
         page->countdown = &count;
