@@ -40,8 +40,10 @@ void ADSController::Awake() {
 }
 
 void ADSController::OnDestroy() {
+    // A newer controller may have taken the video's events over; those stay.
+    if (Instance != this) return;
     if (auto video = rewardBasedVideo.lock()) video->events = {};
-    if (Instance == this) Instance = nullptr;
+    Instance = nullptr;
 }
 
 void ADSController::RequestInterstitial(bool autoShow) {
