@@ -8,8 +8,6 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(ChallengeController);
 
 void ChallengeController::Reflect(ClassBuilder<ChallengeController>& t) {
-    auto base = t.Base<OfferDialog>();
-    OfferDialog::Reflect(base);
     t.Field("textValueText", &ChallengeController::textValueText)
         .Method("GetNewChallenge", &ChallengeController::GetNewChallenge)
         .Method("GetValueChallenge", &ChallengeController::GetValueChallenge);

@@ -9,7 +9,6 @@ namespace vantrek {
 // JSON: {"type": "CooldownKey", "secondsCooldown": 15, ...} (fields as CooldownReward)
 class CooldownKey : public CooldownReward {
     VANTREK_COMPONENT(CooldownKey)
-    static void Reflect(ClassBuilder<CooldownKey>& t);
 
   protected:
     FreeReward reward() const override;

@@ -10,6 +10,8 @@
 
 namespace vantrek {
 
+VANTREK_REGISTER_ABSTRACT_COMPONENT(CooldownReward);
+
 void CooldownReward::Reflect(ClassBuilder<CooldownReward>& t) {
     t.Field("secondsCooldown", &CooldownReward::secondsCooldown)
         .Field("runProgress", &CooldownReward::runProgress)

@@ -19,7 +19,7 @@ namespace vantrek {
 // "...",
 //        "messageBox": "...", "textTitle": "...", "textInfo": "...", "textStatus": "..."}
 class CooldownReward : public Component {
-  public:
+    VANTREK_COMPONENT(CooldownReward)
     static void Reflect(ClassBuilder<CooldownReward>& t);
 
     int secondsCooldown = 15;

@@ -6,11 +6,6 @@ namespace vantrek {
 
 VANTREK_REGISTER_COMPONENT(CooldownSkis);
 
-void CooldownSkis::Reflect(ClassBuilder<CooldownSkis>& t) {
-    auto base = t.Base<CooldownReward>();
-    CooldownReward::Reflect(base);
-}
-
 CooldownReward::FreeReward CooldownSkis::reward() const {
     return {"GetSkis", "Skis", AllLanguages::menuGetHoverboard, AllLanguages::menuNoteHoverboard,
             Modules::totalSkis};

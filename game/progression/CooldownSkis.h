@@ -9,7 +9,6 @@ namespace vantrek {
 // JSON: {"type": "CooldownSkis", "secondsCooldown": 15, ...} (fields as CooldownReward)
 class CooldownSkis : public CooldownReward {
     VANTREK_COMPONENT(CooldownSkis)
-    static void Reflect(ClassBuilder<CooldownSkis>& t);
 
   protected:
     FreeReward reward() const override;

@@ -8,8 +8,6 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(MissionsController);
 
 void MissionsController::Reflect(ClassBuilder<MissionsController>& t) {
-    auto base = t.Base<OfferDialog>();
-    OfferDialog::Reflect(base);
     t.Field("iconRequire", &MissionsController::iconRequire)
         .Field("iconResult", &MissionsController::iconResult)
         .Field("numRequire", &MissionsController::numRequire)

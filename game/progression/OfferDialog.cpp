@@ -9,6 +9,8 @@
 
 namespace vantrek {
 
+VANTREK_REGISTER_ABSTRACT_COMPONENT(OfferDialog);
+
 void OfferDialog::Reflect(ClassBuilder<OfferDialog>& t) {
     t.Field("messageBox", &OfferDialog::messageBox)
         .Field("parentContent", &OfferDialog::parentContent)

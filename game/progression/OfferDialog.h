@@ -15,7 +15,7 @@ namespace vantrek {
 // refused when the reply is "null" or empty, has the wrong number of fields, or (on the same day) is the
 // record just completed; the dialog then shows its empty state and Apply only closes it.
 class OfferDialog : public Component {
-  public:
+    VANTREK_COMPONENT(OfferDialog)
     static void Reflect(ClassBuilder<OfferDialog>& t);
 
     Ref<GameObject> messageBox;
