@@ -10,6 +10,7 @@
 #include "engine/device/DataDirectory.h"
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
+#include "engine/services/DesktopNotifier.h"
 #include "engine/services/EngineServices.h"
 #include "render/SdlAudioBackend.h"
 
@@ -48,6 +49,11 @@ void DesktopGame::AddPlatformSystems() {
     std::filesystem::path data =
         options_.dataDir.empty() ? DataDirectory::Default() : std::filesystem::path(options_.dataDir);
     device_ = &InstallEngineServices(*world_, data, SdlAudioBackend::Create());
+    // Screenshot tours leave the desktop's notifications alone.
+    if (options_.screenshotDir.empty()) {
+        if (auto shown = DesktopNotifier::Find("Vantrek"))
+            world_->GetSystem<LocalNotifications>()->SetPresenter(*shown);
+    }
 }
 
 DesktopGame::~DesktopGame() {

@@ -1,20 +1,15 @@
 #include "engine/device/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <random>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/ChildProcess.h"
 #include "engine/device/LocaleLanguage.h"
-
-extern char** environ;
 
 namespace vantrek {
 
@@ -78,19 +73,7 @@ bool Device::OpenURL(const std::string& url) {
         Log::Warning("Device: refusing to open \"", url, "\": only http and https addresses are opened");
         return false;
     }
-    // An argument vector and no shell: nothing in the address can become a command.
-    std::string program = browserCommand;
-    std::string argument = url;
-    char* arguments[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ);
-    if (error != 0) {
-        Log::Error("Device: cannot start ", program, ": ", std::generic_category().message(error));
-        return false;
-    }
-    // The browser may live longer than the game cares to wait; someone still has to collect its exit.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    return StartProgram({browserCommand, url});
 }
 
 std::string Device::LoadOrCreateIdentifier() const {

@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/HouseAds.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UIInput.h"
 #include "engine/web/WebClient.h"
@@ -19,6 +21,8 @@ Device& InstallEngineServices(World& world, const std::filesystem::path& dataDir
     world.AddSystem(std::move(device));
     world.AddSystem(std::make_unique<PreferenceStore>(dataDir));
     world.AddSystem(std::make_unique<WebClient>());
+    world.AddSystem(std::make_unique<LocalNotifications>(dataDir));
+    world.AddSystem(std::make_unique<HouseAdNetwork>(HouseAdSettings::FromSettings()));
     PhysicsWorld::Install(world);
     AnimationSystem::Install(world);
     world.AddSystem(std::make_unique<UIInput>());

@@ -54,7 +54,12 @@ void Modules::Reflect(ClassBuilder<Modules>& t) {
         .Method("SaveNetworkNameRoom", &Modules::SaveNetworkNameRoom)
         .Method("SaveBonusWinFirst", &Modules::SaveBonusWinFirst)
         .Method("SaveNewDateTime", &Modules::SaveNewDateTime)
-        .Method("LoadOldDateTime", &Modules::LoadOldDateTime);
+        .Method("LoadOldDateTime", &Modules::LoadOldDateTime)
+        .Method("RewardKeysSkis", &Modules::RewardKeysSkis)
+        .Method("ResetMissions", &Modules::ResetMissions)
+        .Method("ResetChallenge", &Modules::ResetChallenge)
+        .Method("UpdateValueMissions", &Modules::UpdateValueMissions)
+        .Method("UpdateValueChallenge", &Modules::UpdateValueChallenge);
 }
 
 }  // namespace vantrek

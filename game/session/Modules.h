@@ -366,6 +366,14 @@ class Modules {
     static void SaveBonusWinFirst();
     static void SaveNewDateTime(const std::string& firstSave);
     static LocalDateTime LoadOldDateTime(const std::string& firstSave);
+
+    // Progression (game/progression): the free reward named by itemBonusViewAds; the values derived from
+    // the active mission and challenge records, and their head-up panels.
+    static void RewardKeysSkis();
+    static void ResetMissions();
+    static void ResetChallenge();
+    static void UpdateValueMissions();
+    static void UpdateValueChallenge();
 };
 
 }  // namespace vantrek

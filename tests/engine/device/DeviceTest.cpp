@@ -8,6 +8,7 @@
 
 #include "engine/core/World.h"
 #include "tests/support/LoggedErrors.h"
+#include "tests/support/RecordingProgram.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek {
@@ -77,31 +78,15 @@ TEST(DeviceTest, OnlyWebAddressesAreOpened) {
 }
 
 // A stand-in browser that writes how many arguments it got and each one on its own line.
-fs::path WriteRecordingBrowser(const fs::path& directory) {
-    fs::path script = directory / "browser";
-    std::ofstream(script)
-        << "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do echo \"$a\"; done; } > \"$0.out.tmp\"\n"
-           "mv \"$0.out.tmp\" \"$0.out\"\n";
-    fs::permissions(script, fs::perms::owner_all);
-    return script;
-}
-
-std::string WaitForFile(const fs::path& file) {
-    for (int i = 0; i < 500 && !fs::exists(file); ++i)
-        std::this_thread::sleep_for(10ms);
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(DeviceTest, TheBrowserGetsTheAddressAsOneArgumentAndNoShellSeesIt) {
     test::TempDirectory directory;
     Device device(directory.path());
-    fs::path browser = WriteRecordingBrowser(directory.path());
+    fs::path browser = test::WriteRecordingProgram(directory.path(), "browser");
     device.SetBrowserCommand(browser.string());
     std::string url = "https://vantrek.example/rate?a=1&b=$(touch${IFS}pwned);c=`id`|x";
 
     ASSERT_TRUE(device.OpenURL(url));
-    EXPECT_EQ(WaitForFile(browser.string() + ".out"), "1\n" + url + "\n");
+    EXPECT_EQ(test::WaitForFile(browser.string() + ".out"), "1\n" + url + "\n");
     EXPECT_FALSE(fs::exists(directory.path() / "pwned"));
     EXPECT_FALSE(fs::exists("pwned"));
 }
@@ -109,7 +94,7 @@ TEST(DeviceTest, TheBrowserGetsTheAddressAsOneArgumentAndNoShellSeesIt) {
 TEST(DeviceTest, ARefusedAddressOrAMissingBrowserOpensNothing) {
     test::TempDirectory directory;
     Device device(directory.path());
-    fs::path browser = WriteRecordingBrowser(directory.path());
+    fs::path browser = test::WriteRecordingProgram(directory.path(), "browser");
     device.SetBrowserCommand(browser.string());
     EXPECT_FALSE(device.OpenURL("file:///etc/passwd"));
     device.SetBrowserCommand((directory.path() / "no-such-browser").string());
