@@ -123,6 +123,9 @@ void DesktopInput::Key(int key, World& world) {
         case SDLK_p:
             Pause(world);
             break;
+        case SDLK_F3:
+            Input::FeedKey(Input::kDebugKey);
+            break;
         default:
             break;
     }

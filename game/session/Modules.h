@@ -192,33 +192,37 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(int, bonusFirst, 0)                                                         \
     X(int, oldTypeMessage, 2)
 
-// Sound: the one-shot pool of audio sources, the clips (named in content), the coin pitch ramp.
+// The sound clips (named in content); the resource holder hands over the same list.
+#define VANTREK_MODULES_CLIPS(X)       \
+    X(SoundClip, audioBackgrond, {})   \
+    X(SoundClip, audioRoadBonus, {})   \
+    X(SoundClip, audioButton, {})      \
+    X(SoundClip, audioTapPlay, {})     \
+    X(SoundClip, audioOpenBox, {})     \
+    X(SoundClip, audioSwipeMove, {})   \
+    X(SoundClip, audioSwipeUp, {})     \
+    X(SoundClip, audioSwipeDown, {})   \
+    X(SoundClip, audioUpSkis, {})      \
+    X(SoundClip, audioCollider, {})    \
+    X(SoundClip, audioColliderDie, {}) \
+    X(SoundClip, audioSurprise, {})    \
+    X(SoundClip, audioShowMessage, {}) \
+    X(SoundClip, audioRocket, {})      \
+    X(SoundClip, audioCable, {})       \
+    X(SoundClip, audioTrapoline, {})   \
+    X(SoundClip, audioBrokenGlass, {}) \
+    X(SoundClip, audioParReborn, {})   \
+    X(SoundClip, audioParColSkis, {})  \
+    X(SoundClip, audioBonusText, {})   \
+    X(SoundClip, audioEatBonusBox, {}) \
+    X(SoundClip, audioPoStart, {})     \
+    X(SoundClip, audioPoNear, {})      \
+    X(SoundClip, audioPoFar, {})
+
+// Sound: the one-shot pool of audio sources, the clips, the coin pitch ramp.
 #define VANTREK_MODULES_SOUND(X)        \
     X(AudioSourceList, audioSource, {}) \
-    X(SoundClip, audioBackgrond, {})    \
-    X(SoundClip, audioRoadBonus, {})    \
-    X(SoundClip, audioButton, {})       \
-    X(SoundClip, audioTapPlay, {})      \
-    X(SoundClip, audioOpenBox, {})      \
-    X(SoundClip, audioSwipeMove, {})    \
-    X(SoundClip, audioSwipeUp, {})      \
-    X(SoundClip, audioSwipeDown, {})    \
-    X(SoundClip, audioUpSkis, {})       \
-    X(SoundClip, audioCollider, {})     \
-    X(SoundClip, audioColliderDie, {})  \
-    X(SoundClip, audioSurprise, {})     \
-    X(SoundClip, audioShowMessage, {})  \
-    X(SoundClip, audioRocket, {})       \
-    X(SoundClip, audioCable, {})        \
-    X(SoundClip, audioTrapoline, {})    \
-    X(SoundClip, audioBrokenGlass, {})  \
-    X(SoundClip, audioParReborn, {})    \
-    X(SoundClip, audioParColSkis, {})   \
-    X(SoundClip, audioBonusText, {})    \
-    X(SoundClip, audioEatBonusBox, {})  \
-    X(SoundClip, audioPoStart, {})      \
-    X(SoundClip, audioPoNear, {})       \
-    X(SoundClip, audioPoFar, {})        \
+    VANTREK_MODULES_CLIPS(X)            \
     X(float, maxPitchCoin, 0.95f)       \
     X(float, minPitchCoin, 0.75f)       \
     X(float, pitchCoin, 0.95f)          \
