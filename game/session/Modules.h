@@ -318,6 +318,21 @@ class Modules {
     // The head-up display's two-line road banner: 0 a win, 1 a loss, 2 the bonus road.
     static void ShowMessageBonusRoad(int typeMessage);
 
+    // The life of a run (Modules.RunLifecycle.cpp).
+    static void ResetGame();
+    static int CostReborn();
+    static bool HandleReborn();
+    static void RebornGame();
+    static void EndRun();
+    static void ShowBonusFirst();
+    static void HandleGameOver();
+    static void CheckShowAds();
+    static void SetAllowHoverbike(bool valueSet);
+    static void BankRun();
+    static void SaveRunStock();
+    // Hands the sensitivity setting to the main page's swipe lengths (PageMainGame.cpp).
+    static void UpdateValueSensitivity();
+
     // Saved data (game/persistence): the loader, the save operations and the claim dates.
     static void LoadDataSave();
     static void SaveScore();

@@ -1,0 +1,285 @@
+#include "game/session/PageMainGame.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "game/localisation/LanguageLabel.h"
+#include "game/session/ComponentCalls.h"
+#include "game/session/Modules.h"
+
+namespace vantrek {
+
+VANTREK_REGISTER_COMPONENT(PageMainGame);
+
+void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
+#define VANTREK_PAGE_FIELD(name) t.Field(#name, &PageMainGame::name);
+#define VANTREK_PAGE_FIELDS(X)                                                                                    \
+    X(containMainGame) X(containHeroConstruct) X(containAchievement) X(containShopItem) X(containHighScore)      \
+    X(containOpenBox) X(containUIMenu) X(containUIPlay) X(textTotalSkis) X(textTotalKeys) X(textCoinPlay)         \
+    X(textScorePlay) X(textXPointPlay) X(textHighScore) X(textNeedKeys) X(textTotalKeySave) X(containMesItems)   \
+    X(containButtonBuy) X(panelShowEatItemsLeft) X(panelShowEatItemsRight) X(panelEffectAddPoint)                 \
+    X(panelHighScoreNow) X(panelGameGuide) X(panelMissions) X(panelChallenge) X(panelCrackGlass) X(parSpeedFly)  \
+    X(parReborn) X(mesSaveMeBox) X(mesNotEnoughKey) X(bonusFirstBox) X(mesSetting) X(mesPauseGame)               \
+    X(mesCountTime) X(getSkisBox) X(getKeysBox) X(missionsBox) X(challengeBox) X(listLanguageBox) X(rateBox)      \
+    X(shareFBBox) X(inviteFBBox) X(networkBox) X(roomBox) X(findOpponentsBox) X(resultOnlineBox) X(buttonPause)  \
+    X(createEnemyLeft) X(startPos) X(oldTap) X(minSwipeDistX) X(minSwipeDistY) X(originSwipeDistX)              \
+    X(originSwipeDistY) X(firstSwipe) X(oldSwipe) X(textTapToPlay) X(textButMission) X(textButChallenge)         \
+    X(textButUpVideo) X(textButTopRun) X(textButHero) X(textButShop) X(textButOnline) X(textButApply)            \
+    X(textButCancel) X(textFindOpponents) X(textTitleBonusFirst) X(textContentBonusFirst)                       \
+    X(textButtonBonusFirst) X(textNoteGetFree)
+    VANTREK_PAGE_FIELDS(VANTREK_PAGE_FIELD)
+#undef VANTREK_PAGE_FIELDS
+#undef VANTREK_PAGE_FIELD
+    t.Method("InputButtonDown", &PageMainGame::InputButtonDown)
+        .Method("InputButtonStay", &PageMainGame::InputButtonStay)
+        .Method("InputButtonUp", &PageMainGame::InputButtonUp)
+        .Method("ResetDoubleTap", &PageMainGame::ResetDoubleTap)
+        .Method("ResetGame", &PageMainGame::ResetGame)
+        .Method("CheckTapNow", &PageMainGame::CheckTapNow)
+        .Method("ClickPlayGame", &PageMainGame::ClickPlayGame)
+        .Method("StartMainGame", &PageMainGame::StartMainGame)
+        .Method("ShowRateBox", &PageMainGame::ShowRateBox)
+        .Method("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick)
+        .Method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
+        .Method("UpdateKeys", &PageMainGame::UpdateKeys)
+        .Method("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys)
+        .Method("CheckNoMessageShow", &PageMainGame::CheckNoMessageShow)
+        .Method("ChangeAllLanguage", &PageMainGame::ChangeAllLanguage);
+}
+
+PageMainGame* PageMainGame::OnMainCamera() {
+    World* world = World::Current();
+    GameObject* camera = world ? world->FindWithTag("MainCamera") : nullptr;
+    return camera ? camera->GetComponent<PageMainGame>() : nullptr;
+}
+
+float PageMainGame::SwipeAdjustment(int sensitivity) {
+    // Rounded half to even, as the default rounding mode does.
+    return std::nearbyint(((50.0f - static_cast<float>(sensitivity)) / 10.0f) * 2.0f);
+}
+
+void Modules::UpdateValueSensitivity() {
+    PageMainGame* page = PageMainGame::OnMainCamera();
+    if (!page) return;
+    const float d = PageMainGame::SwipeAdjustment(valueSensitivity);
+    page->minSwipeDistX = page->originSwipeDistX + d;
+    page->minSwipeDistY = page->originSwipeDistY + d;
+}
+
+void PageMainGame::Awake() {
+    Modules::containMainGame = containMainGame;
+    Modules::containHeroConstruct = containHeroConstruct;
+    Modules::containAchievement = containAchievement;
+    Modules::containShopItem = containShopItem;
+    Modules::containHighScore = containHighScore;
+    Modules::containOpenBox = containOpenBox;
+    Modules::textCoinPlay = textCoinPlay;
+    Modules::textScorePlay = textScorePlay;
+    Modules::textXPointPlay = textXPointPlay;
+    Modules::textHighScore = textHighScore;
+    Modules::containMesItems = containMesItems;
+    Modules::containButtonBuy = containButtonBuy;
+    Modules::panelShowEatItemsLeft = panelShowEatItemsLeft;
+    Modules::panelShowEatItemsRight = panelShowEatItemsRight;
+    Modules::panelEffectAddPoint = panelEffectAddPoint;
+    Modules::panelHighScoreNow = panelHighScoreNow;
+    Modules::panelGameGuide = panelGameGuide;
+    Modules::panelMissions = panelMissions;
+    Modules::panelChallenge = panelChallenge;
+    Modules::panelCrackGlass = panelCrackGlass;
+    Modules::parSpeedFly = parSpeedFly;
+    Modules::parReborn = parReborn;
+    Modules::mesSaveMeBox = mesSaveMeBox;
+    Modules::mesNotEnoughKey = mesNotEnoughKey;
+    Modules::bonusFirstBox = bonusFirstBox;
+    Modules::resultOnlineBox = resultOnlineBox;
+    originSwipeDistX = minSwipeDistX;
+    originSwipeDistY = minSwipeDistY;
+    // The scene is still being built, so the page takes the sensitivity itself rather than being
+    // looked up on the main camera.
+    const float d = SwipeAdjustment(Modules::valueSensitivity);
+    minSwipeDistX = originSwipeDistX + d;
+    minSwipeDistY = originSwipeDistY + d;
+    ChangeAllLanguage();
+}
+
+void PageMainGame::Start() {
+    ResetGame();
+}
+
+void PageMainGame::Update() {
+    if (Time::timeScale() == 0) {
+        InputButtonUp();
+        return;
+    }
+    if (Input::GetKeyDown(Input::kBackKey) && CheckNoMessageShow()) {
+        if (Modules::statusGame == StatusGame::play)
+            ButtonPauseGameClick();
+        else if (Modules::statusGame == StatusGame::menu)
+            ButtonSettingClick();
+    }
+}
+
+void PageMainGame::MoveCharacter(const std::string& method, bool fresh) {
+    CallOn(Modules::mainCharacter.Get(), "HeroController", method, {fresh});
+}
+
+void PageMainGame::InputButtonDown() {
+    const Vector2 p = Input::pointerPosition();
+    const float tapReach = doubleTapDistance * static_cast<float>(Screen::width()) / 480.0f;
+    if ((p - oldTap).magnitude() > tapReach) {
+        oldTap = p;
+        Invoke("ResetDoubleTap", doubleTapTime);
+    } else {
+        CallOn(Modules::mainCharacter.Get(), "HeroController", "UseSkis");
+        oldTap = {-1000, -1000};
+    }
+    startPos = p;
+    firstSwipe = true;
+}
+
+void PageMainGame::InputButtonStay() {
+    if (!firstSwipe) return;
+    const Vector2 p = Input::pointerPosition();
+    const float dx = std::abs(p.x - startPos.x);
+    const float dy = std::abs(p.y - startPos.y);
+    const bool fresh = oldSwipe.empty();
+    if (dx > dy) {
+        if (dx <= minSwipeDistX * static_cast<float>(Screen::width()) / 480.0f) return;
+        oldSwipe = p.x > startPos.x ? "right" : "left";
+        MoveCharacter(p.x > startPos.x ? "MoveRight" : "MoveLeft", fresh);
+    } else {
+        if (dy <= minSwipeDistY * static_cast<float>(Screen::height()) / 800.0f) return;
+        oldSwipe = p.y > startPos.y ? "up" : "down";
+        MoveCharacter(p.y > startPos.y ? "MoveUp" : "MoveDown", fresh);
+    }
+    firstSwipe = false;
+}
+
+void PageMainGame::InputButtonUp() {
+    oldSwipe.clear();
+    firstSwipe = false;
+}
+
+void PageMainGame::ResetDoubleTap() {
+    oldTap = {-1000, -1000};
+}
+
+void PageMainGame::ResetGame() {
+    CallOn(World::Current()->Find("/ADSController"), "ADSController", "RequestInterstitial");
+    SetShown(parSpeedFly.Get(), false);
+    SetShown(rateBox.Get(), false);
+    SetShown(containUIMenu.Get(), true);
+    SetShown(containUIPlay.Get(), false);
+    if (Text* coins = textCoinPlay.Get()) coins->text = "0";
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, &transform());
+    FireTrigger(&gameObject(), "TriReset");
+    SetShown(containMainGame.Get(), true);
+    for (const Ref<GameObject>& page :
+         {containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox})
+        SetShown(page.Get(), false);
+    CallOn(&gameObject(), "MissionsController", "StartShowMessage");
+    CallOn(&gameObject(), "ChallengeController", "StartShowMessage");
+    if (Text* skis = textTotalSkis.Get()) skis->text = std::to_string(Modules::totalSkis);
+    if (Text* keys = textTotalKeys.Get()) keys->text = std::to_string(Modules::totalKey);
+    Modules::ResetGame();
+    CallOn(&gameObject(), "TerrainController", "ResetTerrain");
+    CallOn(&gameObject(), "CameraController", "CallStart");
+    CallOn(&gameObject(), "ChangeHeightFog", "ResetValue");
+    if (Component* fog = gameObject().GetComponent("ChangeHeightFog")) fog->SetEnabled(false);
+    CheckTapNow();
+}
+
+void PageMainGame::CheckTapNow() {
+    if (Modules::autoTapPlay) {
+        Modules::autoTapPlay = false;
+        ClickPlayGame(false);
+    } else if (Modules::totalUseGame >= 3 && Modules::clickRate == 0) {
+        Invoke("ShowRateBox", 1);
+    }
+}
+
+void PageMainGame::ShowRateBox() {
+    if (Modules::statusGame != StatusGame::menu || !CheckNoMessageShow()) return;
+    if (!containMainGame || !containMainGame->activeSelf() || !containUIMenu || !containUIMenu->activeSelf()) return;
+    GameObject* box = rateBox.Get();
+    if (!box) return;
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    CallOn(box, "MessageRate", "StartShowMessage");
+    box->SetActive(true);
+    FireTrigger(box, "TriOpen");
+}
+
+void PageMainGame::ClickPlayGame(bool playAudio) {
+    if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
+    Modules::PlayAudioClipFree(Modules::audioPoStart, false);
+    FireTrigger(&gameObject(), "TriPlay");
+    SetShown(rateBox.Get(), false);
+    SetShown(containUIMenu.Get(), false);
+}
+
+void PageMainGame::StartMainGame() {
+    Modules::statusGame = StatusGame::start;
+}
+
+void PageMainGame::ButtonPauseGameClick() {
+    if (Modules::startViewOnline) return;
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    GameObject* box = mesPauseGame.Get();
+    if (!box) return;
+    box->SetActive(true);
+    FireTrigger(box, "TriOpen");
+    CallOn(box, "MessagePauseGame", "ShowMessageBox");
+}
+
+void PageMainGame::ButtonSettingClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    GameObject* box = mesSetting.Get();
+    if (!box) return;
+    box->SetActive(true);
+    CallOn(box, "MessageSetting", "StartShowMessage");
+    FireTrigger(box, "TriOpen");
+}
+
+void PageMainGame::UpdateKeys() {
+    if (Text* label = textTotalKeySave.Get()) label->text = std::to_string(Modules::totalKey);
+}
+
+void PageMainGame::UpdateNeedKeys(int total) {
+    if (Text* label = textNeedKeys.Get())
+        label->text = LanguageLabel::Current(AllLanguages::playKeyNeed) + " " + std::to_string(total);
+}
+
+bool PageMainGame::CheckNoMessageShow() const {
+    for (const Ref<GameObject>& box :
+         {mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox, getKeysBox, missionsBox, challengeBox,
+          listLanguageBox, mesCountTime, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
+          bonusFirstBox, resultOnlineBox})
+        if (box && box->activeSelf()) return false;
+    return true;
+}
+
+void PageMainGame::ChangeAllLanguage() {
+    LanguageLabel::Title(textTapToPlay.Get(), AllLanguages::menuTapToPlay);
+    LanguageLabel::Title(textButMission.Get(), AllLanguages::menuMissions);
+    LanguageLabel::Title(textButChallenge.Get(), AllLanguages::menuChallenge);
+    LanguageLabel::Title(textButUpVideo.Get(), AllLanguages::menuUpVideo);
+    LanguageLabel::Title(textButTopRun.Get(), AllLanguages::menuTopRun);
+    LanguageLabel::Title(textButHero.Get(), AllLanguages::menuHero);
+    LanguageLabel::Title(textButShop.Get(), AllLanguages::menuShop);
+    LanguageLabel::Title(textButOnline.Get(), AllLanguages::menuOnline);
+    LanguageLabel::Title(textButApply.Get(), AllLanguages::menuApply);
+    LanguageLabel::Title(textButCancel.Get(), AllLanguages::menuCancel);
+    LanguageLabel::Title(textFindOpponents.Get(), AllLanguages::menuFindOpponents);
+    LanguageLabel::Title(textTitleBonusFirst.Get(), AllLanguages::playBonusTitle);
+    LanguageLabel::Body(textContentBonusFirst.Get(), AllLanguages::playBonusContent);
+    LanguageLabel::Title(textButtonBonusFirst.Get(), AllLanguages::playBonusButton);
+    LanguageLabel::Body(textNoteGetFree.Get(), AllLanguages::menuGetFree);
+    LanguageLabel::TitleFont(textNeedKeys.Get());
+}
+
+}  // namespace vantrek
