@@ -23,6 +23,7 @@ void MessageTimeCount::StartCount() {
     const GameObject* number = effectTimeShow.Get();
     if (!number) return;
     GameObject* copy = world().Instantiate(*number, &gameObject(), pointShow, false);
+    copy->SetActive(true);
     if (auto* count = copy->GetComponent<UpdateCountTime>()) {
         count->parentMe = Ref<GameObject>(&gameObject());
         count->timeBegin = numberBegin;

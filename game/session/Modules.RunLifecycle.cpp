@@ -98,7 +98,8 @@ void Modules::ResetGame() {
                 child->SetActive(true);
             if (GameObject* text = guide->FindDeep("TextGuide"))
                 if (auto* label = text->GetComponent<Text>()) label->text = "Swipe left";
-            if (GameObject* arrow = guide->FindDeep("ArrowGuide")) arrow->transform.SetLocalEulerAngles({0, 0, 0});
+            if (GameObject* arrow = guide->FindDeep("ArrowGuide"))
+                arrow->transform.SetLocalEulerAngles({0, 0, 0});
             if (GameObject* icon = guide->FindDeep("IconItemBuy"))
                 if (auto* image = icon->GetComponent("Image")) image->SetEnabled(false);
         }

@@ -17,20 +17,27 @@ VANTREK_REGISTER_COMPONENT(PageMainGame);
 
 void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
 #define VANTREK_PAGE_FIELD(name) t.Field(#name, &PageMainGame::name);
-#define VANTREK_PAGE_FIELDS(X)                                                                                    \
-    X(containMainGame) X(containHeroConstruct) X(containAchievement) X(containShopItem) X(containHighScore)      \
-    X(containOpenBox) X(containUIMenu) X(containUIPlay) X(textTotalSkis) X(textTotalKeys) X(textCoinPlay)         \
-    X(textScorePlay) X(textXPointPlay) X(textHighScore) X(textNeedKeys) X(textTotalKeySave) X(containMesItems)   \
-    X(containButtonBuy) X(panelShowEatItemsLeft) X(panelShowEatItemsRight) X(panelEffectAddPoint)                 \
-    X(panelHighScoreNow) X(panelGameGuide) X(panelMissions) X(panelChallenge) X(panelCrackGlass) X(parSpeedFly)  \
-    X(parReborn) X(mesSaveMeBox) X(mesNotEnoughKey) X(bonusFirstBox) X(mesSetting) X(mesPauseGame)               \
-    X(mesCountTime) X(getSkisBox) X(getKeysBox) X(missionsBox) X(challengeBox) X(listLanguageBox) X(rateBox)      \
-    X(shareFBBox) X(inviteFBBox) X(networkBox) X(roomBox) X(findOpponentsBox) X(resultOnlineBox) X(buttonPause)  \
-    X(createEnemyLeft) X(startPos) X(oldTap) X(minSwipeDistX) X(minSwipeDistY) X(originSwipeDistX)              \
-    X(originSwipeDistY) X(firstSwipe) X(oldSwipe) X(textTapToPlay) X(textButMission) X(textButChallenge)         \
-    X(textButUpVideo) X(textButTopRun) X(textButHero) X(textButShop) X(textButOnline) X(textButApply)            \
-    X(textButCancel) X(textFindOpponents) X(textTitleBonusFirst) X(textContentBonusFirst)                       \
-    X(textButtonBonusFirst) X(textNoteGetFree)
+#define VANTREK_PAGE_FIELDS(X)                                                                               \
+    X(containMainGame)                                                                                       \
+    X(containHeroConstruct) X(containAchievement) X(containShopItem) X(containHighScore) X(containOpenBox)   \
+        X(containUIMenu) X(containUIPlay) X(textTotalSkis) X(textTotalKeys) X(textCoinPlay) X(textScorePlay) \
+            X(textXPointPlay) X(textHighScore) X(textNeedKeys) X(textTotalKeySave) X(containMesItems) X(     \
+                containButtonBuy) X(panelShowEatItemsLeft) X(panelShowEatItemsRight) X(panelEffectAddPoint)  \
+                X(panelHighScoreNow) X(panelGameGuide) X(panelMissions) X(panelChallenge) X(panelCrackGlass) \
+                    X(parSpeedFly) X(parReborn) X(mesSaveMeBox) X(mesNotEnoughKey) X(bonusFirstBox)          \
+                        X(mesSetting) X(mesPauseGame) X(mesCountTime) X(getSkisBox) X(getKeysBox)            \
+                            X(missionsBox) X(challengeBox) X(listLanguageBox) X(rateBox) X(shareFBBox)       \
+                                X(inviteFBBox) X(networkBox) X(roomBox) X(findOpponentsBox)                  \
+                                    X(resultOnlineBox) X(buttonPause) X(createEnemyLeft) X(startPos)         \
+                                        X(oldTap) X(minSwipeDistX) X(minSwipeDistY) X(originSwipeDistX)      \
+                                            X(originSwipeDistY) X(firstSwipe) X(oldSwipe) X(textTapToPlay)   \
+                                                X(textButMission) X(textButChallenge) X(textButUpVideo)      \
+                                                    X(textButTopRun) X(textButHero) X(textButShop)           \
+                                                        X(textButOnline) X(textButApply) X(textButCancel)    \
+                                                            X(textFindOpponents) X(textTitleBonusFirst)      \
+                                                                X(textContentBonusFirst)                     \
+                                                                    X(textButtonBonusFirst)                  \
+                                                                        X(textNoteGetFree)
     VANTREK_PAGE_FIELDS(VANTREK_PAGE_FIELD)
 #undef VANTREK_PAGE_FIELDS
 #undef VANTREK_PAGE_FIELD
@@ -205,7 +212,8 @@ void PageMainGame::CheckTapNow() {
 
 void PageMainGame::ShowRateBox() {
     if (Modules::statusGame != StatusGame::menu || !CheckNoMessageShow()) return;
-    if (!containMainGame || !containMainGame->activeSelf() || !containUIMenu || !containUIMenu->activeSelf()) return;
+    if (!containMainGame || !containMainGame->activeSelf() || !containUIMenu || !containUIMenu->activeSelf())
+        return;
     GameObject* box = rateBox.Get();
     if (!box) return;
     Modules::PlayAudioClipFree(Modules::audioButton, false);
@@ -256,9 +264,9 @@ void PageMainGame::UpdateNeedKeys(int total) {
 
 bool PageMainGame::CheckNoMessageShow() const {
     for (const Ref<GameObject>& box :
-         {mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox, getKeysBox, missionsBox, challengeBox,
-          listLanguageBox, mesCountTime, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
-          bonusFirstBox, resultOnlineBox})
+         {mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox, getKeysBox, missionsBox,
+          challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox,
+          findOpponentsBox, bonusFirstBox, resultOnlineBox})
         if (box && box->activeSelf()) return false;
     return true;
 }

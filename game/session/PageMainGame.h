@@ -26,8 +26,8 @@ class PageMainGame : public Component {
         textNeedKeys, textTotalKeySave;
     // Panels and boxes handed to the session.
     Ref<GameObject> containMesItems, containButtonBuy, panelShowEatItemsLeft, panelShowEatItemsRight,
-        panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge, panelCrackGlass,
-        parSpeedFly, parReborn, mesSaveMeBox, mesNotEnoughKey, bonusFirstBox;
+        panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge,
+        panelCrackGlass, parSpeedFly, parReborn, mesSaveMeBox, mesNotEnoughKey, bonusFirstBox;
     // Dialogs.
     Ref<GameObject> mesSetting, mesPauseGame, mesCountTime, getSkisBox, getKeysBox, missionsBox, challengeBox,
         listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
