@@ -31,6 +31,7 @@ bool MessagePauseGame::IsOpen() {
 }
 
 void MessagePauseGame::ShowMessageBox() {
+    openedFrame_ = Time::frameCount();
     UpdateLanguages();
     Time::SetTimeScale(0);
 }
@@ -42,10 +43,13 @@ void MessagePauseGame::UpdateLanguages() {
 }
 
 void MessagePauseGame::Update() {
-    // The back key resumes, as the box's own resume button does; the box is closing once the count-down
-    // holder is up.
-    if (Input::GetKeyDown(Input::kBackKey) && !(countTimeResume && countTimeResume->activeSelf()))
-        ButtonCloseClick();
+    // The back key resumes, as the box's own resume button does, unless it opened the box in this frame,
+    // the settings are open over the box, or the box is already closing (the count-down is up).
+    if (!Input::GetKeyDown(Input::kBackKey) || Time::frameCount() == openedFrame_) return;
+    if (countTimeResume && countTimeResume->activeSelf()) return;
+    const PageMainGame* page = PageMainGame::OnMainCamera();
+    if (page && page->mesSetting && page->mesSetting->activeSelf()) return;
+    ButtonCloseClick();
 }
 
 void MessagePauseGame::ButtonCloseClick() {

@@ -28,6 +28,9 @@ class MessagePauseGame : public Component {
 
     // Whether a pause box is open in the scene: while one is, game time never runs.
     static bool IsOpen();
+
+  private:
+    int64_t openedFrame_ = -1;
 };
 
 }  // namespace vantrek

@@ -51,6 +51,7 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("StartMainGame", &PageMainGame::StartMainGame)
         .Method("ShowRateBox", &PageMainGame::ShowRateBox)
         .Method("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick)
+        .Method("OnFocusLost", &PageMainGame::OnFocusLost)
         .Method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
         .Method("UpdateKeys", &PageMainGame::UpdateKeys)
         .Method("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys)
@@ -242,6 +243,11 @@ void PageMainGame::ButtonPauseGameClick() {
     box->SetActive(true);
     FireTrigger(box, "TriOpen");
     CallOn(box, "MessagePauseGame", "ShowMessageBox");
+}
+
+void PageMainGame::OnFocusLost() {
+    if (Modules::statusGame == StatusGame::play && Time::timeScale() != 0 && CheckNoMessageShow())
+        ButtonPauseGameClick();
 }
 
 void PageMainGame::ButtonSettingClick() {

@@ -68,6 +68,8 @@ class PageMainGame : public Component {
     void ShowRateBox();
 
     void ButtonPauseGameClick();
+    // The window lost the focus: a run pauses as the back key would pause it; nothing else changes.
+    void OnFocusLost();
     void ButtonSettingClick();
     void UpdateKeys();
     void UpdateNeedKeys(int total);
