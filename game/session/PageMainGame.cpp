@@ -50,6 +50,16 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ClickPlayGame", &PageMainGame::ClickPlayGame)
         .Method("StartMainGame", &PageMainGame::StartMainGame)
         .Method("ShowRateBox", &PageMainGame::ShowRateBox)
+        .Method("SetupCharacterStart", &PageMainGame::SetupCharacterStart)
+        .Method("SetupCharacterPlay", &PageMainGame::SetupCharacterPlay)
+        .Method("ButtonRankingClick", &PageMainGame::ButtonRankingClick)
+        .Method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
+        .Method("ButtonShopClick", &PageMainGame::ButtonShopClick)
+        .Method("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick)
+        .Method("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick)
+        .Method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
+        .Method("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick)
+        .Method("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick)
         .Method("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick)
         .Method("OnFocusLost", &PageMainGame::OnFocusLost)
         .Method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
@@ -129,6 +139,44 @@ void PageMainGame::Update() {
             ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu)
             ButtonSettingClick();
+    }
+    if (mesAniStart) RunIntro();
+}
+
+void PageMainGame::RunIntro() {
+    if (runTimeAniStart >= timeAniStart) {
+        EndIntro();
+        return;
+    }
+    const float step = 7.5f * Time::deltaTime();
+    if (GameObject* character = Modules::mainCharacter.Get())
+        character->transform.SetPosition(
+            Vector3::MoveTowards(character->transform.position(), pointHeroTarget, step));
+    if (GameObject* chaser = createEnemyLeft.Get())
+        chaser->transform.SetPosition(Vector3::MoveTowards(chaser->transform.position(), pointEnemyLeftTarget, step));
+    runTimeAniStart += Time::deltaTime();
+}
+
+void PageMainGame::EndIntro() {
+    mesAniStart = false;
+    if (GameObject* character = Modules::mainCharacter.Get()) character->transform.SetPosition(pointHeroTarget);
+    Modules::statusGame = StatusGame::play;
+    SetShown(containUIPlay.Get(), true);
+    CallOn(buttonPause.Get(), "ButtonStatus", Modules::startViewOnline ? "Disable" : "Enable");
+    SetupCharacterPlay();
+    SetShown(panelMissions.Get(), false);
+    SetShown(panelChallenge.Get(), false);
+    if (Modules::gameGuide == "YES") {
+        if (Modules::startViewOnline) {
+            Modules::gameGuide = "NO";
+            return;
+        }
+        Modules::SetAllowHoverbike(false);
+        GameObject* guide = panelGameGuide.Get();
+        SetShown(guide, true);
+        if (GameObject* text = guide ? guide->FindDeep("TextGuide") : nullptr)
+            LanguageLabel::Title(text->GetComponent<Text>(), AllLanguages::playSwipeLeft);
+        Modules::distanceEnemy = 2;
     }
 }
 
@@ -233,6 +281,29 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
 
 void PageMainGame::StartMainGame() {
     Modules::statusGame = StatusGame::start;
+    SetupCharacterStart();
+}
+
+void PageMainGame::SetupCharacterStart() {
+    Modules::PlayAudioClipFree(Modules::audioSurprise, false);
+    runTimeAniStart = 0;
+    mesAniStart = true;
+    GameObject* character = Modules::mainCharacter.Get();
+    if (!character) return;
+    Modules::RemoveModelUseItem(&character->transform, "Skis");
+    pointHeroTarget = character->transform.position();
+    const Json duration = CallOn(character, "HeroController", "CallAniMenu", {"aniOhNoMenu", 1, false});
+    if (duration.is_number()) timeAniStart = duration.get<float>();
+    if (GameObject* chaser = createEnemyLeft.Get()) {
+        CallOn(chaser, "EnemyController", "CallAniMenu", {"aniRun", 1});
+        pointEnemyLeftTarget = chaser->transform.position();
+    }
+}
+
+void PageMainGame::SetupCharacterPlay() {
+    CallOn(Modules::mainCharacter.Get(), "HeroController", "SetupShowMenu", {0});
+    CallOn(Modules::mainCharacter.Get(), "HeroController", "ReStart");
+    CallOn(createEnemyLeft.Get(), "EnemyController", "ReStart", {false});
 }
 
 void PageMainGame::ButtonPauseGameClick() {
@@ -251,12 +322,57 @@ void PageMainGame::OnFocusLost() {
 }
 
 void PageMainGame::ButtonSettingClick() {
+    OpenBox(mesSetting, "MessageSetting", "StartShowMessage");
+}
+
+void PageMainGame::OpenPage(const Ref<GameObject>& page, std::string_view component) {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
-    GameObject* box = mesSetting.Get();
+    if (!page) return;
+    SetShown(containMainGame.Get(), false);
+    SetShown(page.Get(), true);
+    CallOnChild(page.Get(), "MainCamera", component, "CallStart");
+}
+
+void PageMainGame::OpenBox(const Ref<GameObject>& box, std::string_view component, const std::string& fill) {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
     if (!box) return;
-    box->SetActive(true);
-    CallOn(box, "MessageSetting", "StartShowMessage");
-    FireTrigger(box, "TriOpen");
+    if (!fill.empty()) CallOn(box.Get(), component, fill);
+    SetShown(box.Get(), true);
+    FireTrigger(box.Get(), "TriOpen");
+}
+
+void PageMainGame::ButtonRankingClick() {
+    OpenPage(containAchievement, "PageAchievement");
+}
+
+void PageMainGame::ButtonHeroClick() {
+    OpenPage(containHeroConstruct, "PageConstructHero");
+}
+
+void PageMainGame::ButtonShopClick() {
+    OpenPage(containShopItem, "PageShopItems");
+}
+
+void PageMainGame::ButtonOnlineClick() {
+    OpenBox(findOpponentsBox, "MessageFindOpponent", "CallStart");
+}
+
+void PageMainGame::ButtonSkisMenuClick() {
+    OpenBox(getSkisBox, "CooldownSkis", "ShowMessageBox");
+}
+
+void PageMainGame::ButtonKeyMenuClick() {
+    OpenBox(getKeysBox, "CooldownKey", "ShowMessageBox");
+}
+
+void PageMainGame::ButtonMissionsClick() {
+    CallOn(&gameObject(), "MissionsController", "UpdateLanguage");
+    OpenBox(missionsBox, {}, {});
+}
+
+void PageMainGame::ButtonChallengeClick() {
+    CallOn(&gameObject(), "ChallengeController", "UpdateLanguage");
+    OpenBox(challengeBox, {}, {});
 }
 
 void PageMainGame::UpdateKeys() {

@@ -44,6 +44,13 @@ class PageMainGame : public Component {
     bool firstSwipe = false;
     std::string oldSwipe;
 
+    // The intro from the menu pose to the running pose.
+    bool mesAniStart = false;
+    float timeAniStart = 1;
+    float runTimeAniStart = 0;
+    Vector3 pointHeroTarget{};
+    Vector3 pointEnemyLeftTarget{};
+
     // Labels in the current language.
     Ref<Text> textTapToPlay, textButMission, textButChallenge, textButUpVideo, textButTopRun, textButHero,
         textButShop, textButOnline, textButApply, textButCancel, textFindOpponents, textTitleBonusFirst,
@@ -65,12 +72,22 @@ class PageMainGame : public Component {
     void CheckTapNow();
     void ClickPlayGame(bool playAudio);
     void StartMainGame();
+    void SetupCharacterStart();
+    void SetupCharacterPlay();
     void ShowRateBox();
 
     void ButtonPauseGameClick();
     // The window lost the focus: a run pauses as the back key would pause it; nothing else changes.
     void OnFocusLost();
     void ButtonSettingClick();
+    void ButtonRankingClick();
+    void ButtonHeroClick();
+    void ButtonShopClick();
+    void ButtonOnlineClick();
+    void ButtonSkisMenuClick();
+    void ButtonKeyMenuClick();
+    void ButtonMissionsClick();
+    void ButtonChallengeClick();
     void UpdateKeys();
     void UpdateNeedKeys(int total);
     bool CheckNoMessageShow() const;
@@ -83,6 +100,11 @@ class PageMainGame : public Component {
     static PageMainGame* OnMainCamera();
 
   private:
+    void RunIntro();
+    void EndIntro();
+    // Opens a page in place of the main page, or a dialog over it, after the button sound.
+    void OpenPage(const Ref<GameObject>& page, std::string_view component);
+    void OpenBox(const Ref<GameObject>& box, std::string_view component, const std::string& fill);
     // The character's move by name, so the page works with whichever character the scene holds.
     static void MoveCharacter(const std::string& method, bool fresh);
 };
