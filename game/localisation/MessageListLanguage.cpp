@@ -37,7 +37,8 @@ void MessageListLanguage::StartShowMessage() {
     if (!item) return;
     bool templateUsed = false;
     for (int i = 0; i < static_cast<int>(AllLanguages::listLangShort.size()); ++i) {
-        if (i < static_cast<int>(AllLanguages::listSupport.size()) && !AllLanguages::listSupport[static_cast<size_t>(i)])
+        if (i < static_cast<int>(AllLanguages::listSupport.size()) &&
+            !AllLanguages::listSupport[static_cast<size_t>(i)])
             continue;
         GameObject* row = templateUsed ? world().Instantiate(*item, list, Vector3{}, false) : item;
         if (templateUsed) row->name = "Item" + AllLanguages::listLangShort[static_cast<size_t>(i)];
@@ -83,7 +84,8 @@ void MessageListLanguage::Update() {
 }
 
 void ButtonLanguage::Reflect(ClassBuilder<ButtonLanguage>& t) {
-    t.Field("indexLang", &ButtonLanguage::indexLang).Field("listLanguageBox", &ButtonLanguage::listLanguageBox);
+    t.Field("indexLang", &ButtonLanguage::indexLang)
+        .Field("listLanguageBox", &ButtonLanguage::listLanguageBox);
     t.Method("ClickButton", &ButtonLanguage::ClickButton);
 }
 

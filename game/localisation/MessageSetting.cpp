@@ -17,11 +17,13 @@ VANTREK_REGISTER_COMPONENT(MessageSetting);
 
 void MessageSetting::Reflect(ClassBuilder<MessageSetting>& t) {
 #define VANTREK_SETTING_FIELD(name) t.Field(#name, &MessageSetting::name);
-#define VANTREK_SETTING_FIELDS(X)                                                                                \
-    X(valueLanguage) X(valueVolumeBG) X(valueVolumeAT) X(valueReducedEffect) X(valueSkyEffect)                   \
-    X(valueCountryEnemy) X(valueCurvedWorld) X(iconFlag) X(sliderSensitivity) X(listLanguages) X(curvedWorld)   \
-    X(textTitle) X(textLanguage) X(textBGMusic) X(textAGMusic) X(textLevelEffect) X(textSkyEffect)              \
-    X(textSensitivity) X(textCompetitor) X(textCurvedWorld) X(textButtonPrivacyPolicy) X(textButtonQuitGame)
+#define VANTREK_SETTING_FIELDS(X)                                                                         \
+    X(valueLanguage)                                                                                      \
+    X(valueVolumeBG) X(valueVolumeAT) X(valueReducedEffect) X(valueSkyEffect) X(valueCountryEnemy)        \
+        X(valueCurvedWorld) X(iconFlag) X(sliderSensitivity) X(listLanguages) X(curvedWorld) X(textTitle) \
+            X(textLanguage) X(textBGMusic) X(textAGMusic) X(textLevelEffect) X(textSkyEffect)             \
+                X(textSensitivity) X(textCompetitor) X(textCurvedWorld) X(textButtonPrivacyPolicy)        \
+                    X(textButtonQuitGame)
     VANTREK_SETTING_FIELDS(VANTREK_SETTING_FIELD)
 #undef VANTREK_SETTING_FIELDS
 #undef VANTREK_SETTING_FIELD
@@ -73,7 +75,8 @@ void MessageSetting::StartShowMessage() {
     LanguageLabel::Title(textButtonPrivacyPolicy.Get(), AllLanguages::menuPrivacyPolicy);
     LanguageLabel::Title(textButtonQuitGame.Get(), AllLanguages::menuQuitGame);
     ShowValues();
-    if (Slider* slider = sliderSensitivity.Get()) slider->value = static_cast<float>(Modules::valueSensitivity) / 100;
+    if (Slider* slider = sliderSensitivity.Get())
+        slider->value = static_cast<float>(Modules::valueSensitivity) / 100;
 }
 
 void MessageSetting::ShowValues() {
@@ -154,7 +157,8 @@ void MessageSetting::ButtonCloseMessage() {
 void MessageSetting::Update() {
     const GameObject* list = listLanguages.Get();
     // The back key that opened the dialog in this frame is not also the one that closes it.
-    if (Input::GetKeyDown(Input::kBackKey) && Time::frameCount() != openedFrame_ && !(list && list->activeSelf()))
+    if (Input::GetKeyDown(Input::kBackKey) && Time::frameCount() != openedFrame_ &&
+        !(list && list->activeSelf()))
         ButtonCloseMessage();
 }
 

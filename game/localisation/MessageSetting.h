@@ -17,14 +17,14 @@ class MessageSetting : public Component {
     VANTREK_COMPONENT(MessageSetting)
     static void Reflect(ClassBuilder<MessageSetting>& t);
 
-    Ref<Text> valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect, valueCountryEnemy,
-        valueCurvedWorld;
+    Ref<Text> valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect,
+        valueCountryEnemy, valueCurvedWorld;
     Ref<Image> iconFlag;
     Ref<Slider> sliderSensitivity;
     Ref<GameObject> listLanguages;
     Ref<GameObject> curvedWorld;
-    Ref<Text> textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect, textSensitivity,
-        textCompetitor, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
+    Ref<Text> textTitle, textLanguage, textBGMusic, textAGMusic, textLevelEffect, textSkyEffect,
+        textSensitivity, textCompetitor, textCurvedWorld, textButtonPrivacyPolicy, textButtonQuitGame;
 
     void StartShowMessage();
     void ButtonLanguageClick();
