@@ -17,13 +17,29 @@ VANTREK_REGISTER_COMPONENT(MessageSetting);
 
 void MessageSetting::Reflect(ClassBuilder<MessageSetting>& t) {
 #define VANTREK_SETTING_FIELD(name) t.Field(#name, &MessageSetting::name);
-#define VANTREK_SETTING_FIELDS(X)                                                                         \
-    X(valueLanguage)                                                                                      \
-    X(valueVolumeBG) X(valueVolumeAT) X(valueReducedEffect) X(valueSkyEffect) X(valueCountryEnemy)        \
-        X(valueCurvedWorld) X(iconFlag) X(sliderSensitivity) X(listLanguages) X(curvedWorld) X(textTitle) \
-            X(textLanguage) X(textBGMusic) X(textAGMusic) X(textLevelEffect) X(textSkyEffect)             \
-                X(textSensitivity) X(textCompetitor) X(textCurvedWorld) X(textButtonPrivacyPolicy)        \
-                    X(textButtonQuitGame)
+#define VANTREK_SETTING_FIELDS(X) \
+    X(valueLanguage)              \
+    X(valueVolumeBG)              \
+    X(valueVolumeAT)              \
+    X(valueReducedEffect)         \
+    X(valueSkyEffect)             \
+    X(valueCountryEnemy)          \
+    X(valueCurvedWorld)           \
+    X(iconFlag)                   \
+    X(sliderSensitivity)          \
+    X(listLanguages)              \
+    X(curvedWorld)                \
+    X(textTitle)                  \
+    X(textLanguage)               \
+    X(textBGMusic)                \
+    X(textAGMusic)                \
+    X(textLevelEffect)            \
+    X(textSkyEffect)              \
+    X(textSensitivity)            \
+    X(textCompetitor)             \
+    X(textCurvedWorld)            \
+    X(textButtonPrivacyPolicy)    \
+    X(textButtonQuitGame)
     VANTREK_SETTING_FIELDS(VANTREK_SETTING_FIELD)
 #undef VANTREK_SETTING_FIELDS
 #undef VANTREK_SETTING_FIELD

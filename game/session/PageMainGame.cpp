@@ -17,28 +17,83 @@ VANTREK_REGISTER_COMPONENT(PageMainGame);
 
 void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
 #define VANTREK_PAGE_FIELD(name) t.Field(#name, &PageMainGame::name);
-#define VANTREK_PAGE_FIELDS(X)                                                                               \
-    X(containMainGame)                                                                                       \
-    X(containHeroConstruct)                                                                                  \
-    X(containAchievement) X(containShopItem) X(containHighScore) X(containOpenBox) X(containUIMenu) X(       \
-        containUIPlay) X(textTotalSkis) X(textTotalKeys) X(textCoinPlay) X(textScorePlay) X(textXPointPlay)  \
-        X(textHighScore) X(textNeedKeys) X(textTotalKeySave) X(containMesItems) X(containButtonBuy)          \
-            X(panelShowEatItemsLeft) X(panelShowEatItemsRight) X(panelEffectAddPoint) X(panelHighScoreNow)   \
-                X(panelGameGuide) X(panelMissions) X(panelChallenge) X(panelCrackGlass) X(parSpeedFly)       \
-                    X(parReborn) X(mesSaveMeBox) X(mesNotEnoughKey) X(bonusFirstBox) X(mesSetting)           \
-                        X(mesPauseGame) X(mesCountTime) X(getSkisBox) X(getKeysBox) X(missionsBox)           \
-                            X(challengeBox) X(listLanguageBox) X(rateBox) X(shareFBBox) X(inviteFBBox)       \
-                                X(networkBox) X(roomBox) X(findOpponentsBox) X(resultOnlineBox)              \
-                                    X(buttonPause) X(createEnemyLeft) X(startPos) X(oldTap) X(minSwipeDistX) \
-                                        X(minSwipeDistY) X(originSwipeDistX) X(originSwipeDistY)             \
-                                            X(firstSwipe) X(oldSwipe) X(textTapToPlay) X(textButMission)     \
-                                                X(textButChallenge) X(textButUpVideo) X(textButTopRun)       \
-                                                    X(textButHero) X(textButShop) X(textButOnline)           \
-                                                        X(textButApply) X(textButCancel)                     \
-                                                            X(textFindOpponents) X(textTitleBonusFirst)      \
-                                                                X(textContentBonusFirst)                     \
-                                                                    X(textButtonBonusFirst)                  \
-                                                                        X(textNoteGetFree)
+#define VANTREK_PAGE_FIELDS(X) \
+    X(containMainGame)         \
+    X(containHeroConstruct)    \
+    X(containAchievement)      \
+    X(containShopItem)         \
+    X(containHighScore)        \
+    X(containOpenBox)          \
+    X(containUIMenu)           \
+    X(containUIPlay)           \
+    X(textTotalSkis)           \
+    X(textTotalKeys)           \
+    X(textCoinPlay)            \
+    X(textScorePlay)           \
+    X(textXPointPlay)          \
+    X(textHighScore)           \
+    X(textNeedKeys)            \
+    X(textTotalKeySave)        \
+    X(containMesItems)         \
+    X(containButtonBuy)        \
+    X(panelShowEatItemsLeft)   \
+    X(panelShowEatItemsRight)  \
+    X(panelEffectAddPoint)     \
+    X(panelHighScoreNow)       \
+    X(panelGameGuide)          \
+    X(panelMissions)           \
+    X(panelChallenge)          \
+    X(panelCrackGlass)         \
+    X(parSpeedFly)             \
+    X(parReborn)               \
+    X(mesSaveMeBox)            \
+    X(mesNotEnoughKey)         \
+    X(bonusFirstBox)           \
+    X(mesSetting)              \
+    X(mesPauseGame)            \
+    X(mesCountTime)            \
+    X(getSkisBox)              \
+    X(getKeysBox)              \
+    X(missionsBox)             \
+    X(challengeBox)            \
+    X(listLanguageBox)         \
+    X(rateBox)                 \
+    X(shareFBBox)              \
+    X(inviteFBBox)             \
+    X(networkBox)              \
+    X(roomBox)                 \
+    X(findOpponentsBox)        \
+    X(resultOnlineBox)         \
+    X(buttonPause)             \
+    X(createEnemyLeft)         \
+    X(startPos)                \
+    X(oldTap)                  \
+    X(minSwipeDistX)           \
+    X(minSwipeDistY)           \
+    X(originSwipeDistX)        \
+    X(originSwipeDistY)        \
+    X(firstSwipe)              \
+    X(oldSwipe)                \
+    X(mesAniStart)             \
+    X(timeAniStart)            \
+    X(runTimeAniStart)         \
+    X(pointHeroTarget)         \
+    X(pointEnemyLeftTarget)    \
+    X(textTapToPlay)           \
+    X(textButMission)          \
+    X(textButChallenge)        \
+    X(textButUpVideo)          \
+    X(textButTopRun)           \
+    X(textButHero)             \
+    X(textButShop)             \
+    X(textButOnline)           \
+    X(textButApply)            \
+    X(textButCancel)           \
+    X(textFindOpponents)       \
+    X(textTitleBonusFirst)     \
+    X(textContentBonusFirst)   \
+    X(textButtonBonusFirst)    \
+    X(textNoteGetFree)
     VANTREK_PAGE_FIELDS(VANTREK_PAGE_FIELD)
 #undef VANTREK_PAGE_FIELDS
 #undef VANTREK_PAGE_FIELD
