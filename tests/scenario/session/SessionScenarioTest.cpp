@@ -60,7 +60,7 @@ TEST(SessionScenario, MenuToRunToPauseToHomeAndTheBackKeyByState) {
     EXPECT_EQ(run.answers[5]["value"], false);  // and closes them again
     EXPECT_EQ(run.answers[9]["value"], true);   // during a run it pauses
     EXPECT_EQ(run.answers[10]["time"], run.answers[11]["time"]) << "the game clock stands still";
-    EXPECT_EQ(run.answers[13]["value"], 0);     // home: back at the menu
+    EXPECT_EQ(run.answers[13]["value"], 0);  // home: back at the menu
     EXPECT_EQ(run.answers[14]["value"], true);
 }
 
