@@ -28,13 +28,23 @@ CreatePoolTerrains* LoadController::Pool() const {
 }
 
 void LoadController::CallStart() {
+    // The pools outlive the loading screen. Shown again in the same process, the screen keeps the pools
+    // already built rather than piling up a second set beside them.
+    KeepEarlierPool(poolTerrains, Modules::poolTerrains);
+    KeepEarlierPool(poolOthers, Modules::poolOthers);
     Modules::poolTerrains = poolTerrains;
     Modules::poolOthers = poolOthers;
     Invoke("CallRun", waitBeforePool);
 }
 
+void LoadController::KeepEarlierPool(Ref<GameObject>& own, const Ref<GameObject>& earlier) {
+    if (!earlier || earlier == own) return;
+    if (GameObject* mine = own.Get()) world().Destroy(mine);
+    own = earlier;
+}
+
 void LoadController::CallRun() {
-    if (CreatePoolTerrains* pool = Pool()) pool->CallStart();
+    if (CreatePoolTerrains* pool = Pool(); pool && pool->totalObject == 0) pool->CallStart();
     Invoke("CheckProgress", progressInterval);
 }
 

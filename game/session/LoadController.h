@@ -39,6 +39,7 @@ class LoadController : public Component {
 
   private:
     CreatePoolTerrains* Pool() const;
+    void KeepEarlierPool(Ref<GameObject>& own, const Ref<GameObject>& earlier);
 };
 
 }  // namespace vantrek

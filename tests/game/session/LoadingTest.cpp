@@ -62,6 +62,21 @@ TEST_F(LoadingTest, AnEmptyPoolDoesNotHoldTheLoadingScreenForEver) {
     EXPECT_TRUE(loader->IsInvoking("NextScene"));
 }
 
+TEST_F(LoadingTest, ALoadingScreenShownAgainKeepsThePoolsAlreadyBuilt) {
+    GameObject* first = world.CreateObject("PoolTerrains");
+    first->AddComponent<CreatePoolTerrains>();
+    Modules::poolTerrains = first;
+    Ref<GameObject> second(world.CreateObject("PoolTerrains"));
+    second->AddComponent<CreatePoolTerrains>();
+    auto* loader = world.CreateObject("Loader")->AddComponent<LoadController>();
+    loader->poolTerrains = second;
+    loader->CallStart();
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(Modules::poolTerrains.Get(), first);
+    EXPECT_EQ(loader->poolTerrains.Get(), first);
+    EXPECT_FALSE(second) << "the second pool is gone";
+}
+
 TEST_F(LoadingTest, TheLabelCountsDotsOncePerSecondAndRestartsFromNone) {
     GameObject* object = world.CreateObject("Label");
     auto* label = object->AddComponent<Text>();
