@@ -4,6 +4,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/localisation/AutoScaleUILabel.h"
 #include "game/localisation/MessageListLanguage.h"
 #include "game/localisation/MessageSetting.h"
 #include "game/session/Modules.h"
@@ -93,6 +94,13 @@ TEST_F(SettingsDialogTest, RebuildingTheLanguageListLeavesOneRowPerLanguage) {
     }
     EXPECT_EQ(content->child(7)->GetComponent<ButtonLanguage>()->indexLang, 7);
     EXPECT_EQ(content->child(7)->Find("Name")->GetComponent<Text>()->text, AllLanguages::listLanguage[7]);
+}
+
+TEST(AutoScaleUILabel, ThePlateGrowsByCharactersNotBytes) {
+    const std::pair<const char*, size_t> cases[] = {
+        {"", 0}, {"SHOP", 4}, {"Магазин", 7}, {"ショップ", 4}, {"متجر", 4}};
+    for (auto [text, count] : cases)
+        EXPECT_EQ(AutoScaleUILabel::CharacterCount(text), count) << text;
 }
 
 }  // namespace
