@@ -7,7 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/Image.h"
 #include "game/localisation/LanguageLabel.h"
+#include "game/session/ButtonItemBuy.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 
@@ -65,6 +67,7 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(findOpponentsBox)        \
     X(resultOnlineBox)         \
     X(buttonPause)             \
+    X(panelShowBuyItems)       \
     X(createEnemyLeft)         \
     X(startPos)                \
     X(oldTap)                  \
@@ -118,6 +121,10 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick)
         .Method("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick)
         .Method("OnFocusLost", &PageMainGame::OnFocusLost)
+        .Method("CreateButtonItemBuys", &PageMainGame::CreateButtonItemBuys)
+        .Method("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys)
+        .Method("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge)
+        .Method("AudoHideChallenge", &PageMainGame::AudoHideChallenge)
         .Method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
         .Method("UpdateKeys", &PageMainGame::UpdateKeys)
         .Method("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys)
@@ -221,6 +228,7 @@ void PageMainGame::EndIntro() {
     Modules::statusGame = StatusGame::play;
     SetShown(containUIPlay.Get(), true);
     CallOn(buttonPause.Get(), "ButtonStatus", Modules::startViewOnline ? "Disable" : "Enable");
+    CreateButtonItemBuys();
     SetupCharacterPlay();
     SetShown(panelMissions.Get(), false);
     SetShown(panelChallenge.Get(), false);
@@ -235,7 +243,57 @@ void PageMainGame::EndIntro() {
         if (GameObject* text = guide ? guide->FindDeep("TextGuide") : nullptr)
             LanguageLabel::Title(text->GetComponent<Text>(), AllLanguages::playSwipeLeft);
         Modules::distanceEnemy = 2;
+    } else {
+        ShowMissionsChallenge();
     }
+}
+
+void PageMainGame::CreateButtonItemBuys() {
+    // With a head start it stands at the bottom and the booster above it; alone, the booster takes the
+    // bottom place.
+    const float boosterY = Modules::totalHeadStart > 0 ? 120.0f : 0.0f;
+    if (Modules::totalHeadStart >= 1)
+        CallButtonItemBuy(0, 0, Modules::iconHeadStart, Modules::totalHeadStart, "headStart");
+    if (Modules::totalScoreBooster >= 1)
+        CallButtonItemBuy(0, boosterY, Modules::iconScoreBooster, Modules::totalScoreBooster, "scoreBooster");
+    Modules::SetAllowHoverbike(false);
+}
+
+void PageMainGame::ReCreateButtonItemBuys() {
+    if (GameObject* buttons = containButtonBuy.Get())
+        for (GameObject* button : buttons->children())
+            world().Destroy(button);
+    CreateButtonItemBuys();
+}
+
+void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton, int totalTime,
+                                     const std::string& codeItem) {
+    const GameObject* model = panelShowBuyItems.Get();
+    GameObject* parent = containButtonBuy.Get();
+    if (!model || !parent) return;
+    GameObject* button = world().Instantiate(*model, parent, Vector3{pointX, pointY, 0}, false);
+    button->SetActive(true);
+    button->name = codeItem;
+    if (auto* item = button->GetComponent<ButtonItemBuy>()) item->codeItem = codeItem;
+    if (GameObject* icon = button->FindDeep("Icon"))
+        if (auto* image = icon->GetComponent<Image>(); image && !iconButton.empty())
+            image->SetSprite(iconButton);
+    if (GameObject* number = button->FindDeep("Number"))
+        if (auto* label = number->GetComponent<Text>()) label->text = std::to_string(totalTime);
+    FireTrigger(button, "TriOpen");
+}
+
+void PageMainGame::ShowMissionsChallenge() {
+    // The banners' counts are the missions' own (they fill the panels when they are built).
+    if (!Modules::dataMissionsUse.empty()) SetShown(panelMissions.Get(), true);
+    if (!Modules::dataChallengeUse.empty()) {
+        SetShown(panelChallenge.Get(), true);
+        Invoke("AudoHideChallenge", 2);
+    }
+}
+
+void PageMainGame::AudoHideChallenge() {
+    SetShown(panelChallenge.Get(), false);
 }
 
 void PageMainGame::MoveCharacter(const std::string& method, bool fresh) {

@@ -33,6 +33,8 @@ class PageMainGame : public Component {
         listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
         resultOnlineBox;
     Ref<GameObject> buttonPause;
+    // The template of a run-start item button.
+    Ref<GameObject> panelShowBuyItems;
     // The chaser shown in the menu and in the run.
     Ref<GameObject> createEnemyLeft;
 
@@ -75,6 +77,13 @@ class PageMainGame : public Component {
     void SetupCharacterStart();
     void SetupCharacterPlay();
     void ShowRateBox();
+
+    void CreateButtonItemBuys();
+    void ReCreateButtonItemBuys();
+    void CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton, int totalTime,
+                           const std::string& codeItem);
+    void ShowMissionsChallenge();
+    void AudoHideChallenge();
 
     void ButtonPauseGameClick();
     // The window lost the focus: a run pauses as the back key would pause it; nothing else changes.

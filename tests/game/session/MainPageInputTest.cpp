@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/session/ButtonItemBuy.h"
 #include "game/session/MessagePauseGame.h"
 #include "game/session/MessageTimeCount.h"
 #include "game/session/Modules.h"
@@ -109,6 +111,49 @@ TEST_F(MainPageInputTest, ASecondTapNearTheFirstWithinAQuarterSecondIsADoubleTap
     for (int i = 0; i < 16; ++i)
         world.Frame(1.0 / 60);
     EXPECT_EQ(page->oldTap, (Vector2{-1000, -1000}));  // the pair timed out after 0.25 s
+}
+
+TEST_F(MainPageInputTest, RunStartItemButtonsStandAtZeroAndOneHundredTwentyAndTheHeadStartStartsLocked) {
+    struct Case {
+        const char* name;
+        int headStarts, boosters;
+        std::vector<std::pair<std::string, float>> buttons;
+    };
+    const Case cases[] = {
+        {"a head start alone", 1, 0, {{"headStart", 0}}},
+        {"both", 2, 3, {{"headStart", 0}, {"scoreBooster", 120}}},
+        {"a booster alone", 0, 1, {{"scoreBooster", 0}}},
+        {"neither", 0, 0, {}},
+    };
+    GameObject* model = world.CreateObject("ItemButton");
+    model->AddComponent<ButtonItemBuy>();
+    world.CreateObject("Number", model)->AddComponent<Text>();
+    world.CreateObject("IconLock", model)
+        ->AddComponent<Image>()
+        ->SetEnabled(false);  // shown only by the gate
+    model->SetActive(false);
+    page->panelShowBuyItems = model;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* container = world.CreateObject("ContainButtonBuy");
+        page->containButtonBuy = container;
+        Modules::containButtonBuy = container;
+        Modules::allowUseHoverbike = true;
+        Modules::totalHeadStart = c.headStarts;
+        Modules::totalScoreBooster = c.boosters;
+        page->CreateButtonItemBuys();
+        ASSERT_EQ(container->childCount(), c.buttons.size());
+        for (size_t i = 0; i < c.buttons.size(); ++i) {
+            GameObject* button = container->child(i);
+            EXPECT_EQ(button->GetComponent<ButtonItemBuy>()->codeItem, c.buttons[i].first);
+            EXPECT_EQ(button->transform.localPosition.y, c.buttons[i].second);
+            const bool locked = button->Find("IconLock")->GetComponent<Image>()->enabled();
+            EXPECT_EQ(locked, c.buttons[i].first == "headStart") << "only the head start waits for its gate";
+        }
+        EXPECT_FALSE(Modules::allowUseHoverbike);
+        world.Destroy(container);
+        world.Frame(1.0 / 60);
+    }
 }
 
 // The pause box with its resume count-down, laid out as the main scene has it.
