@@ -17,14 +17,27 @@ namespace {
 constexpr float kSwipeLength = 120;  // reference pixels of the 480 x 800 screen
 constexpr int kDoubleTapGapFrames = 4;
 constexpr const char* kPauseMethod = "ButtonPauseGameClick";
+constexpr const char* kFocusLostMethod = "OnFocusLost";
 
-// The pause button's handler, wherever the main page sits in the scene.
-Component* FindPauseHandler(const GameObject& object) {
+// The component with that handler (the main page's), wherever it sits in the scene.
+Component* FindHandler(const GameObject& object, const char* method) {
     for (const auto& c : object.components())
-        if (c->classInfo().FindMethod(kPauseMethod)) return c.get();
+        if (c->classInfo().FindMethod(method)) return c.get();
     for (size_t i = 0; i < object.childCount(); ++i)
-        if (Component* found = FindPauseHandler(*object.child(i))) return found;
+        if (Component* found = FindHandler(*object.child(i), method)) return found;
     return nullptr;
+}
+
+// Calls the handler in the active scene; false when there is none.
+bool CallHandler(World& world, const char* method) {
+    for (const auto& root : world.roots()) {
+        if (!root->activeInHierarchy()) continue;
+        if (Component* handler = FindHandler(*root, method)) {
+            handler->CallMethod(method);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Typing(World& world) {
@@ -72,6 +85,9 @@ bool DesktopInput::Handle(const SDL_Event& e, World& world) {
             break;
         case SDL_FINGERUP:
             Input::FeedPointerUp();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusLost(world);
             break;
         case SDL_TEXTINPUT:
             Input::FeedText(e.text.text);
@@ -123,6 +139,9 @@ void DesktopInput::Key(int key, World& world) {
         case SDLK_p:
             Pause(world);
             break;
+        case SDLK_F3:
+            Input::FeedKey(Input::kDebugKey);
+            break;
         default:
             break;
     }
@@ -155,14 +174,11 @@ void DesktopInput::DoubleTap() {
 }
 
 void DesktopInput::Pause(World& world) {
-    for (const auto& root : world.roots()) {
-        if (!root->activeInHierarchy()) continue;
-        if (Component* handler = FindPauseHandler(*root)) {
-            handler->CallMethod(kPauseMethod);
-            return;
-        }
-    }
-    Log::Info("input: nothing to pause in this scene");
+    if (!CallHandler(world, kPauseMethod)) Log::Info("input: nothing to pause in this scene");
+}
+
+void DesktopInput::FocusLost(World& world) {
+    CallHandler(world, kFocusLostMethod);
 }
 
 }  // namespace vantrek

@@ -32,6 +32,8 @@ class DesktopInput {
     void Swipe(Vector2 direction);
     void DoubleTap();
     void Pause(World& world);
+    // A window that loses the focus pauses a run, as the back key would.
+    void FocusLost(World& world);
     Vector2 ToScreen(int x, int y) const;
     Vector2 centre() const { return {width_ / 2.0f, height_ / 2.0f}; }
 

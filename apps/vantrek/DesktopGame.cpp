@@ -12,6 +12,8 @@
 #include "engine/device/Input.h"
 #include "engine/services/DesktopNotifier.h"
 #include "engine/services/EngineServices.h"
+#include "game/session/ComponentCalls.h"
+#include "game/session/Modules.h"
 #include "render/SdlAudioBackend.h"
 
 namespace vantrek {
@@ -98,8 +100,20 @@ void DesktopGame::RunFrames(int count) {
     }
 }
 
+void DesktopGame::CallOnObject(const std::string& path, const std::string& component,
+                               const std::string& method, const std::vector<Json>& args) {
+    GameObject* object = world_->Find(path);
+    Component* target = object ? object->GetComponent(component) : nullptr;
+    if (target)
+        target->CallMethod(method, args);
+    else
+        Log::Info("screenshot tour: no ", component, " at ", path);
+}
+
 int DesktopGame::TakeScreenshots() {
-    // The screens a player meets first: the opening screen, a tap to play, a swipe, the back key.
+    // The screens a player meets: the loading bar, the menu, a run, the pause box, the settings and the
+    // language list in Arabic and in Japanese, the continue offer. The dialogs are opened by the
+    // handlers their buttons call.
     std::filesystem::create_directories(options_.screenshotDir);
     auto save = [&](const std::string& name) {
         Frame(kTourFrame);
@@ -111,24 +125,54 @@ int DesktopGame::TakeScreenshots() {
     // From the first scene, the boot screen hands over to the main scene (given up on after 30 s); a
     // scene asked for by --scene is where the tour starts.
     std::string main = options_.scene.empty() ? content_->mainScene() : "";
+    if (!main.empty()) {
+        RunFrames(100);
+        save("01-" + world_->sceneName());
+    }
     for (int i = 0; i < 30 * 60 && !main.empty() && world_->sceneName() != main; ++i)
         RunFrames(1);
     RunFrames(90);
-    save("01-" + world_->sceneName());
+    save("02-" + world_->sceneName());
     Input::FeedPointerDown({display_->window().width() / 2.0f, display_->window().height() / 2.0f});
     RunFrames(1);
     Input::FeedPointerUp();
-    RunFrames(180);
-    save("02-after-tap");
+    RunFrames(150);
     SDL_Event left{};
     left.type = SDL_KEYDOWN;
     left.key.keysym.sym = SDLK_LEFT;
     SDL_PushEvent(&left);
-    RunFrames(60);
-    save("03-after-swipe");
+    RunFrames(30);
+    save("03-run");
     Input::FeedKey(Input::kBackKey);
-    RunFrames(60);
-    save("04-after-back");
+    RunFrames(40);
+    save("04-pause");
+    const std::pair<int, const char*> languages[] = {{6, "arabic"}, {7, "japanese"}};
+    for (const auto& [language, name] : languages) {
+        CallOnObject("/MainCamera", "PageMainGame", "ButtonSettingClick");
+        RunFrames(30);
+        CallOnObject("/Canvas/Setting", "MessageSetting", "ButtonLanguageClick");
+        RunFrames(30);
+        CallOnObject("/Canvas/LanguageList", "MessageListLanguage", "ChangeLanguage", {language});
+        RunFrames(30);
+        save(std::string("05-settings-") + name);
+        CallOnObject("/Canvas/Setting", "MessageSetting", "ButtonLanguageClick");
+        RunFrames(30);
+        save(std::string("06-languages-") + name);
+        CallOnObject("/Canvas/LanguageList", "MessageListLanguage", "CloseListLanguage");
+        CallOnObject("/Canvas/Setting", "MessageSetting", "ButtonCloseMessage");
+        RunFrames(30);
+    }
+    CallOnObject("/Canvas/PauseBox", "MessagePauseGame", "ButtonCloseClick");
+    RunFrames(240);
+    // A crash as the character reports it: the run is over and the continue offer opens.
+    Modules::statusGame = StatusGame::over;
+    if (GameObject* offer = world_->Find("/Canvas/SaveMe")) {
+        offer->SetActive(true);
+        FireTrigger(offer, "TriOpen");
+        CallOnObject("/Canvas/SaveMe", "MessageSaveMe", "StartShowMessage");
+    }
+    RunFrames(40);
+    save("07-continue");
     return 0;
 }
 

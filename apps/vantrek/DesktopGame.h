@@ -27,6 +27,9 @@ class DesktopGame {
     bool Frame(double dt);
     void RunFrames(int count);
     int TakeScreenshots();
+    // Calls a handler of the scene by its object and component, as a button bound to it would.
+    void CallOnObject(const std::string& path, const std::string& component, const std::string& method,
+                      const std::vector<Json>& args = {});
     std::string StartScene() const;
     // The engine's services: device, preferences, web, physics, animation, UI input, sound.
     void AddPlatformSystems();

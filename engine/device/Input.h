@@ -12,6 +12,8 @@ namespace vantrek {
 class Input {
   public:
     static constexpr int kBackKey = 27;
+    // The desktop's F3: shows and hides the debug overlay.
+    static constexpr int kDebugKey = 1003;
 
     // Feeding, in screen pixels with y growing upwards.
     static void FeedPointerDown(Vector2 position);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
 #include "game/session/Modules.h"
 
@@ -19,6 +20,9 @@ void LoadDataGame::Awake() {
     Time::SetTimeScale(1);
     CountLaunch();
     Modules::LoadDataSave();
+    // A second loading screen in the same process brings its own resource holder: the earlier one goes.
+    if (GameObject* earlier = Modules::listResources.Get(); earlier && earlier != listResources.Get())
+        world().Destroy(earlier);
     Modules::listResources = listResources;
 }
 

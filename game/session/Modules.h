@@ -192,33 +192,37 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(int, bonusFirst, 0)                                                         \
     X(int, oldTypeMessage, 2)
 
-// Sound: the one-shot pool of audio sources, the clips (named in content), the coin pitch ramp.
+// The sound clips (named in content); the resource holder hands over the same list.
+#define VANTREK_MODULES_CLIPS(X)       \
+    X(SoundClip, audioBackgrond, {})   \
+    X(SoundClip, audioRoadBonus, {})   \
+    X(SoundClip, audioButton, {})      \
+    X(SoundClip, audioTapPlay, {})     \
+    X(SoundClip, audioOpenBox, {})     \
+    X(SoundClip, audioSwipeMove, {})   \
+    X(SoundClip, audioSwipeUp, {})     \
+    X(SoundClip, audioSwipeDown, {})   \
+    X(SoundClip, audioUpSkis, {})      \
+    X(SoundClip, audioCollider, {})    \
+    X(SoundClip, audioColliderDie, {}) \
+    X(SoundClip, audioSurprise, {})    \
+    X(SoundClip, audioShowMessage, {}) \
+    X(SoundClip, audioRocket, {})      \
+    X(SoundClip, audioCable, {})       \
+    X(SoundClip, audioTrapoline, {})   \
+    X(SoundClip, audioBrokenGlass, {}) \
+    X(SoundClip, audioParReborn, {})   \
+    X(SoundClip, audioParColSkis, {})  \
+    X(SoundClip, audioBonusText, {})   \
+    X(SoundClip, audioEatBonusBox, {}) \
+    X(SoundClip, audioPoStart, {})     \
+    X(SoundClip, audioPoNear, {})      \
+    X(SoundClip, audioPoFar, {})
+
+// Sound: the one-shot pool of audio sources, the clips, the coin pitch ramp.
 #define VANTREK_MODULES_SOUND(X)        \
     X(AudioSourceList, audioSource, {}) \
-    X(SoundClip, audioBackgrond, {})    \
-    X(SoundClip, audioRoadBonus, {})    \
-    X(SoundClip, audioButton, {})       \
-    X(SoundClip, audioTapPlay, {})      \
-    X(SoundClip, audioOpenBox, {})      \
-    X(SoundClip, audioSwipeMove, {})    \
-    X(SoundClip, audioSwipeUp, {})      \
-    X(SoundClip, audioSwipeDown, {})    \
-    X(SoundClip, audioUpSkis, {})       \
-    X(SoundClip, audioCollider, {})     \
-    X(SoundClip, audioColliderDie, {})  \
-    X(SoundClip, audioSurprise, {})     \
-    X(SoundClip, audioShowMessage, {})  \
-    X(SoundClip, audioRocket, {})       \
-    X(SoundClip, audioCable, {})        \
-    X(SoundClip, audioTrapoline, {})    \
-    X(SoundClip, audioBrokenGlass, {})  \
-    X(SoundClip, audioParReborn, {})    \
-    X(SoundClip, audioParColSkis, {})   \
-    X(SoundClip, audioBonusText, {})    \
-    X(SoundClip, audioEatBonusBox, {})  \
-    X(SoundClip, audioPoStart, {})      \
-    X(SoundClip, audioPoNear, {})       \
-    X(SoundClip, audioPoFar, {})        \
+    VANTREK_MODULES_CLIPS(X)            \
     X(float, maxPitchCoin, 0.95f)       \
     X(float, minPitchCoin, 0.75f)       \
     X(float, pitchCoin, 0.95f)          \
@@ -314,10 +318,20 @@ class Modules {
     // The head-up display's two-line road banner: 0 a win, 1 a loss, 2 the bonus road.
     static void ShowMessageBonusRoad(int typeMessage);
 
-    // The run's head-start gate and its end without a continue (Modules.Run.cpp).
-    static void SetAllowHoverbike(bool valueSet);
+    // The life of a run (Modules.RunLifecycle.cpp).
+    static void ResetGame();
+    static int CostReborn();
+    static bool HandleReborn();
+    static void RebornGame();
+    static void EndRun();
+    static void ShowBonusFirst();
     static void HandleGameOver();
     static void CheckShowAds();
+    static void SetAllowHoverbike(bool valueSet);
+    static void BankRun();
+    static void SaveRunStock();
+    // Hands the sensitivity setting to the main page's swipe lengths (PageMainGame.cpp).
+    static void UpdateValueSensitivity();
     // The head-up display's "+n" pop-ups and power-up countdowns (game/hud).
     static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent,
                                         float timeDestroy);

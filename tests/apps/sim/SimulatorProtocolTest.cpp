@@ -122,7 +122,7 @@ TEST(SimulatorProtocol, InputOperationsRunTheirFramesAndBootReachesTheMainScene)
                      {"--seed", "5", "--frame-dt", "0.02"});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     ASSERT_EQ(run.answers.size(), 9u);
-    EXPECT_EQ(run.answers[0]["scene"], "Demo");
+    EXPECT_EQ(run.answers[0]["scene"], "MainGame");
     int64_t frame = run.answers[0]["time"].get<double>() > 0 ? 0 : -1;
     EXPECT_EQ(frame, 0);
     std::vector<int64_t> frames;
