@@ -34,21 +34,28 @@ bool Typing(World& world) {
 
 }  // namespace
 
-void DesktopInput::Resize(int screenWidth, int screenHeight) {
+void DesktopInput::Resize(int screenWidth, int screenHeight, float pixelsPerPoint) {
     width_ = screenWidth;
     height_ = screenHeight;
+    pixelsPerPoint_ = pixelsPerPoint;
     windowScale_ = Screen::ReferenceScale(screenWidth, screenHeight);
 }
 
 Vector2 DesktopInput::ToScreen(int x, int y) const {
     // The game's screen has y growing upwards.
-    return {static_cast<float>(x), static_cast<float>(height_ - y)};
+    return {static_cast<float>(x) * pixelsPerPoint_,
+            static_cast<float>(height_) - static_cast<float>(y) * pixelsPerPoint_};
 }
 
 bool DesktopInput::Handle(const SDL_Event& e, World& world) {
     switch (e.type) {
         case SDL_QUIT:
             return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Pause(world);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
             dragging_ = true;

@@ -1,20 +1,15 @@
 #include "engine/device/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <random>
 #include <system_error>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/BrowserLaunch.h"
 #include "engine/device/LocaleLanguage.h"
-
-extern char** environ;
 
 namespace vantrek {
 
@@ -24,7 +19,7 @@ constexpr std::size_t minimumIdentifierLength = 16;
 
 bool IsUsableIdentifier(const std::string& text) {
     return text.size() >= minimumIdentifierLength &&
-           std::ranges::all_of(text, [](unsigned char c) { return std::isgraph(c); });
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isgraph(c); });
 }
 
 std::string RandomIdentifier() {
@@ -69,7 +64,8 @@ bool Device::IsWebAddress(std::string_view url) {
     std::size_t schemeEnd = StartsWithIgnoringCase(url, "https://")  ? 8
                             : StartsWithIgnoringCase(url, "http://") ? 7
                                                                      : 0;
-    bool printable = std::ranges::all_of(url, [](unsigned char c) { return std::isgraph(c) || c >= 0x80; });
+    bool printable =
+        std::all_of(url.begin(), url.end(), [](unsigned char c) { return std::isgraph(c) || c >= 0x80; });
     return schemeEnd > 0 && url.size() > schemeEnd && printable;
 }
 
@@ -78,19 +74,7 @@ bool Device::OpenURL(const std::string& url) {
         Log::Warning("Device: refusing to open \"", url, "\": only http and https addresses are opened");
         return false;
     }
-    // An argument vector and no shell: nothing in the address can become a command.
-    std::string program = browserCommand;
-    std::string argument = url;
-    char* arguments[] = {program.data(), argument.data(), nullptr};
-    pid_t child = 0;
-    int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ);
-    if (error != 0) {
-        Log::Error("Device: cannot start ", program, ": ", std::generic_category().message(error));
-        return false;
-    }
-    // The browser may live longer than the game cares to wait; someone still has to collect its exit.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
-    return true;
+    return BrowserLaunch::Open(browserCommand, url);
 }
 
 std::string Device::LoadOrCreateIdentifier() const {

@@ -1,0 +1,32 @@
+#pragma once
+
+// The pieces of C++20 that the browser's standard library (libc++ 13) lacks, in one form for both
+// builds. Include this instead of <coroutine>, and format floats with ShortestFloatText instead of
+// std::to_chars. That library has no std::ranges algorithms either: use the iterator forms.
+
+#include <string>
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace vantrek::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+using std::suspend_never;
+}  // namespace vantrek::coro
+#else
+#include <experimental/coroutine>
+namespace vantrek::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace vantrek::coro
+#endif
+
+namespace vantrek {
+
+// The shortest text that reads back as the same float, as std::to_chars(first, last, value) writes it:
+// plain or scientific notation, whichever is shorter, plain on a tie; "inf", "-inf" and "nan" otherwise.
+// Saved values use it, so both builds write the same bytes.
+std::string ShortestFloatText(float value);
+
+}  // namespace vantrek
