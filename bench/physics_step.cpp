@@ -1,5 +1,6 @@
 // One physics step on a track-sized world: 400 colliders, 300 of them on segments that scroll
-// by their transforms every step, and the hero's dynamic body running on the floor.
+// by their transforms every step at the top game speed (80 units/s, swept against the hero), and the
+// hero's dynamic body running on the floor.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,7 +41,7 @@ void PhysicsStep(benchmark::State& state) {
     hero->AddComponent<Rigidbody>();
     world.Frame(0.02);
 
-    float scroll = -0.01f;
+    float scroll = -80 * 0.02f;
     for (auto _ : state) {
         // Back and forth, so that the track stays where the hero is however long it runs.
         scroll = -scroll;

@@ -1,8 +1,8 @@
 // 600 frames of 500 boxes and the head-up display at 480 x 800, through Mesa's software
-// rasteriser on SDL's offscreen driver: the frame rate a machine without a GPU gets.
+// rasteriser on SDL's offscreen driver: the frame rate a machine without a GPU gets. Each frame is
+// finished before the next (Display::Present), as a swap on that driver does not wait for it.
 // Run with LP_NUM_THREADS=2 for the two-core figure.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <string>
@@ -105,7 +105,6 @@ void BM_RenderFrames(benchmark::State& state) {
             display.Draw(world);
             display.Present();
         }
-        glFinish();
     }
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(kFrames), benchmark::Counter::kIsIterationInvariantRate);

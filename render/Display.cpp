@@ -1,5 +1,7 @@
 #include "render/Display.h"
 
+#include <epoxy/gl.h>
+
 #include <cstdlib>
 
 #include "engine/device/Screen.h"
@@ -29,6 +31,10 @@ CapturedFrame Display::Capture() const {
 
 void Display::Present() {
     window_->SwapBuffers();
+    // SDL's offscreen driver swaps without waiting for the drawing: frames would pile up unseen and
+    // every frame time measured around a frame (benchmarks, the simulator's --render, the frame
+    // limiter) would leave the drawing out.
+    glFinish();
 }
 
 }  // namespace vantrek

@@ -27,6 +27,7 @@ class Display {
     void Draw(const World& world);
     // The back buffer as drawn; call between Draw and Present.
     CapturedFrame Capture() const;
+    // Shows the back buffer once it is fully drawn.
     void Present();
 
     GlWindow& window() { return *window_; }

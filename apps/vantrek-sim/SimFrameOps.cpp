@@ -1,6 +1,7 @@
 // Scenes and time: load, boot, frames, run, until, seed, quit.
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "SimCommand.h"
 #include "SimOps.h"
@@ -13,6 +14,12 @@ namespace vantrek {
 namespace {
 
 constexpr double kBootLimitSeconds = 30;
+
+// Seconds of frames that one command may run: as many frames as "frames" may.
+double RequireSeconds(const SimSession& s, const Json& c, const char* field) {
+    return RequireNumberIn(c, field, 0, static_cast<double>(SimSession::kMostFrames) * s.options().frameDt,
+                           std::to_string(SimSession::kMostFrames) + " frames at most");
+}
 
 Json Load(SimSession& s, const Json& c) {
     std::string scene = RequireString(c, "scene");
@@ -42,13 +49,12 @@ Json Boot(SimSession& s, const Json&) {
 }
 
 Json Frames(SimSession& s, const Json& c) {
-    s.RunFrames(RequireWhole(c, "n", 0, std::numeric_limits<int32_t>::max()));
+    s.RunFrames(RequireWhole(c, "n", 0, SimSession::kMostFrames));
     return s.FrameAnswer();
 }
 
 Json Run(SimSession& s, const Json& c) {
-    double seconds = RequireNumber(c, "seconds");
-    if (seconds < 0) throw ContentError("\"seconds\" must not be negative");
+    double seconds = RequireSeconds(s, c, "seconds");
     s.RunFrames(static_cast<int64_t>(std::llround(seconds / s.options().frameDt)));
     return s.FrameAnswer();
 }
@@ -56,7 +62,7 @@ Json Run(SimSession& s, const Json& c) {
 Json Until(SimSession& s, const Json& c) {
     std::string path = RequireString(c, "path");
     const Json& expected = Require(c, "equals");
-    double timeout = NumberOr(c, "timeout", 10);
+    double timeout = c.contains("timeout") ? RequireSeconds(s, c, "timeout") : 10;
     double waited = 0;
     while (GetFieldPath(s.world(), path) != expected) {
         if (waited >= timeout || s.quitRequested()) throw ContentError("timeout");
@@ -80,12 +86,14 @@ Json Quit(SimSession& s, const Json&) {
 
 }  // namespace
 
-VANTREK_SIM_OP("load", Load);
-VANTREK_SIM_OP("boot", Boot);
-VANTREK_SIM_OP("frames", Frames);
-VANTREK_SIM_OP("run", Run);
-VANTREK_SIM_OP("until", Until);
-VANTREK_SIM_OP("seed", Seed);
-VANTREK_SIM_OP("quit", Quit);
+VANTREK_SIM_OP("load", Load, "scene", "loads the scene and runs one frame there");
+VANTREK_SIM_OP("boot", Boot, "",
+               "loads the first scene, runs until the main scene has run a frame (30 s at most)");
+VANTREK_SIM_OP("frames", Frames, "n", "runs n frames");
+VANTREK_SIM_OP("run", Run, "seconds", "runs frames for that many seconds of unscaled time");
+VANTREK_SIM_OP("until", Until, "path equals timeout",
+               "runs frames until the value at path equals, else fails (timeout 10 s)");
+VANTREK_SIM_OP("seed", Seed, "value", "reseeds the random generator");
+VANTREK_SIM_OP("quit", Quit, "", "writes the saved data and ends");
 
 }  // namespace vantrek

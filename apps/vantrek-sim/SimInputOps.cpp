@@ -16,7 +16,7 @@ Vector2 Centre(const SimSession& s) {
 
 Vector2 PointOf(const SimSession& s, const Json& c) {
     Vector2 centre = Centre(s);
-    return {static_cast<float>(NumberOr(c, "x", centre.x)), static_cast<float>(NumberOr(c, "y", centre.y))};
+    return {FloatOr(c, "x", centre.x), FloatOr(c, "y", centre.y)};
 }
 
 void Tap(SimSession& s, Vector2 at) {
@@ -27,15 +27,13 @@ void Tap(SimSession& s, Vector2 at) {
 }
 
 Json Press(SimSession& s, const Json& c) {
-    Input::FeedPointerDown(
-        {static_cast<float>(RequireNumber(c, "x")), static_cast<float>(RequireNumber(c, "y"))});
+    Input::FeedPointerDown({RequireFloat(c, "x"), RequireFloat(c, "y")});
     s.RunFrames(1);
     return s.FrameAnswer();
 }
 
 Json Move(SimSession& s, const Json& c) {
-    Input::FeedPointerMove(
-        {static_cast<float>(RequireNumber(c, "x")), static_cast<float>(RequireNumber(c, "y"))});
+    Input::FeedPointerMove({RequireFloat(c, "x"), RequireFloat(c, "y")});
     s.RunFrames(1);
     return s.FrameAnswer();
 }
@@ -48,7 +46,7 @@ Json Release(SimSession& s, const Json&) {
 
 Json Swipe(SimSession& s, const Json& c) {
     std::string dir = RequireString(c, "dir");
-    float length = static_cast<float>(NumberOr(c, "length", 100)) * s.ReferenceScale();
+    float length = FloatOr(c, "length", 100) * s.ReferenceScale();
     Vector2 d;
     if (dir == "left")
         d = {-length, 0};
@@ -96,12 +94,13 @@ Json Key(SimSession& s, const Json& c) {
 
 }  // namespace
 
-VANTREK_SIM_OP("press", Press);
-VANTREK_SIM_OP("move", Move);
-VANTREK_SIM_OP("release", Release);
-VANTREK_SIM_OP("swipe", Swipe);
-VANTREK_SIM_OP("tap", TapOp);
-VANTREK_SIM_OP("doubletap", DoubleTap);
-VANTREK_SIM_OP("key", Key);
+VANTREK_SIM_OP("press", Press, "x y", "pointer down at screen pixels, y upwards; runs one frame");
+VANTREK_SIM_OP("move", Move, "x y", "pointer moved; runs one frame");
+VANTREK_SIM_OP("release", Release, "", "pointer up; runs one frame");
+VANTREK_SIM_OP("swipe", Swipe, "dir length",
+               "swipes left, right, up or down by length reference pixels (100); 4 frames");
+VANTREK_SIM_OP("tap", TapOp, "x y", "press and release on two frames (at the centre by default)");
+VANTREK_SIM_OP("doubletap", DoubleTap, "", "two taps at the centre, 0.1 s apart");
+VANTREK_SIM_OP("key", Key, "code", "key pressed this frame (27: back); runs one frame");
 
 }  // namespace vantrek

@@ -1,5 +1,6 @@
 // Operations whose layer lives elsewhere in the engine; until a build has it, they say so.
 #include "SimOps.h"
+#include "SimRender.h"
 #include "SimSession.h"
 #include "engine/core/ContentError.h"
 
@@ -11,7 +12,8 @@ SimOps::Handler Unavailable(std::string why) {
 }
 
 [[maybe_unused]] const bool registered = [] {
-    SimOps::RegisterFallback("screenshot", Unavailable("screenshot needs --render and the renderer"));
+    SimOps::RegisterFallback("screenshot", Unavailable("screenshot needs --render and the renderer"),
+                             {kScreenshotFields, kScreenshotMeaning});
     return true;
 }();
 }  // namespace

@@ -1,4 +1,6 @@
 // Looking into the game and reaching in: get, set, call, active, find, children, spawn.
+#include <algorithm>
+
 #include "SimCommand.h"
 #include "SimOps.h"
 #include "SimSession.h"
@@ -77,7 +79,8 @@ Json Spawn(SimSession& s, const Json& c) {
     std::optional<Vector3> position;
     if (c.contains("position")) {
         const Json& p = c["position"];
-        if (!p.is_array() || p.size() != 3) throw ContentError("\"position\" must be [x, y, z]");
+        if (!p.is_array() || p.size() != 3 || !std::all_of(p.begin(), p.end(), FitsFloat))
+            throw ContentError("\"position\" must be [x, y, z], three numbers");
         position = Vector3{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
     }
     GameObject* copy = s.world().Instantiate(*original, parent, position, parent == nullptr);
@@ -86,12 +89,14 @@ Json Spawn(SimSession& s, const Json& c) {
 
 }  // namespace
 
-VANTREK_SIM_OP("get", Get);
-VANTREK_SIM_OP("set", Set);
-VANTREK_SIM_OP("call", Call);
-VANTREK_SIM_OP("active", Active);
-VANTREK_SIM_OP("find", Find);
-VANTREK_SIM_OP("children", Children);
-VANTREK_SIM_OP("spawn", Spawn);
+VANTREK_SIM_OP("get", Get, "path", "a reflected value: Class.field or /Object#Component.field, then .x, [i]");
+VANTREK_SIM_OP("set", Set, "path value", "sets a reflected value");
+VANTREK_SIM_OP("call", Call, "path component method args",
+               "calls a method (static CLASS instead of path and component for a state class)");
+VANTREK_SIM_OP("active", Active, "path",
+               "whether the object is active in the hierarchy (null: no such object)");
+VANTREK_SIM_OP("find", Find, "path", "the object's activity, position and components");
+VANTREK_SIM_OP("children", Children, "path", "the names of the object's children in order");
+VANTREK_SIM_OP("spawn", Spawn, "template parent position", "copies a template; answers the copy's path");
 
 }  // namespace vantrek

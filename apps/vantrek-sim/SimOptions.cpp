@@ -1,67 +1,79 @@
 #include "SimOptions.h"
 
-#include <cstdlib>
+#include <limits>
 #include <regex>
 #include <stdexcept>
+#include <tuple>
+
+#include "SimOps.h"
+#include "engine/core/CommandLine.h"
 
 namespace vantrek {
 
 namespace {
-double ParseNumber(const std::string& flag, const std::string& text) {
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0')
-        throw std::invalid_argument(flag + " expects a number, got '" + text + "'");
-    return v;
+
+constexpr int kLargestScreenSide = 8192;
+
+CommandLine OptionsOf(SimOptions& o) {
+    using Option = CommandLine::Option;
+    return CommandLine(
+        "vantrek-sim [OPTION]...\n"
+        "Runs the game headless: reads one JSON command per line from standard input (or --script) and\n"
+        "answers each with one JSON line on standard output; blank lines and lines starting with # are\n"
+        "skipped, logs go to standard error.",
+        {
+            Option{"--content", "DIR", "the game's content folder (default: the build's own)",
+                   [&o](const std::string& v) { o.contentDir = v; }},
+            Option{"--data-dir", "DIR",
+                   "where saved data lives (default: a temporary folder, removed at the end)",
+                   [&o](const std::string& v) { o.dataDir = v; }},
+            Option{"--seed", "N", "seed of the random generator, 0 to 4294967295 (default 1)",
+                   [&o](const std::string& v) {
+                       o.seed = static_cast<unsigned>(
+                           CommandLine::Whole(v, 0, std::numeric_limits<uint32_t>::max()));
+                   }},
+            Option{"--frame-dt", "S", "game seconds per frame, above 0 and at most 1 (default 1/60)",
+                   [&o](const std::string& v) {
+                       o.frameDt = CommandLine::Number(v);
+                       if (!(o.frameDt > 0 && o.frameDt <= 1))
+                           throw std::invalid_argument("must be above 0 and at most 1, got '" + v + "'");
+                   }},
+            Option{"--screen", "WxH", "screen size in pixels (default 480x800)",
+                   [&o](const std::string& v) {
+                       std::tie(o.screenWidth, o.screenHeight) = CommandLine::Size(v, 1, kLargestScreenSide);
+                   }},
+            Option{"--lang", "CODE", "the device's language (default en)",
+                   [&o](const std::string& v) { o.language = v; }},
+            Option{"--device-id", "ID", "the device's identifier (default sim-device-0001)",
+                   [&o](const std::string& v) { o.deviceId = v; }},
+            Option{"--now", "YYYY-MM-DDTHH:MM:SS",
+                   "a fixed device clock, moved only by the clock op (default: the real clock)",
+                   [&o](const std::string& v) {
+                       if (!std::regex_match(v, std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2})")))
+                           throw std::invalid_argument("expects YYYY-MM-DDTHH:MM:SS, got '" + v + "'");
+                       o.now = v;
+                   }},
+            Option{"--script", "FILE", "reads the commands from FILE instead of standard input",
+                   [&o](const std::string& v) { o.script = v; }},
+            Option{"--render", "", "draws every frame, as the screenshot op needs",
+                   [&o](const std::string&) { o.render = true; }},
+            Option{"--set", "NAME=VALUE", "overrides a setting of settings.json; may be repeated",
+                   [&o](const std::string& v) { o.settings.push_back(v); }},
+        });
 }
+
 }  // namespace
 
 SimOptions SimOptions::Parse(int argc, char** argv, const std::string& defaultContentDir) {
     SimOptions o;
     o.contentDir = defaultContentDir;
-    for (int i = 1; i < argc; ++i) {
-        std::string flag = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
-            return argv[++i];
-        };
-        if (flag == "--content")
-            o.contentDir = value();
-        else if (flag == "--data-dir")
-            o.dataDir = value();
-        else if (flag == "--seed")
-            o.seed = static_cast<unsigned>(ParseNumber(flag, value()));
-        else if (flag == "--frame-dt") {
-            o.frameDt = ParseNumber(flag, value());
-            if (o.frameDt <= 0 || o.frameDt > 1) throw std::invalid_argument("--frame-dt must be in (0, 1]");
-        } else if (flag == "--screen") {
-            std::string s = value();
-            std::smatch m;
-            if (!std::regex_match(s, m, std::regex(R"((\d+)x(\d+))")))
-                throw std::invalid_argument("--screen expects WxH, got '" + s + "'");
-            o.screenWidth = std::stoi(m[1]);
-            o.screenHeight = std::stoi(m[2]);
-            if (o.screenWidth <= 0 || o.screenHeight <= 0)
-                throw std::invalid_argument("--screen must be positive");
-        } else if (flag == "--lang")
-            o.language = value();
-        else if (flag == "--device-id")
-            o.deviceId = value();
-        else if (flag == "--now") {
-            std::string s = value();
-            if (!std::regex_match(s, std::regex(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2})")))
-                throw std::invalid_argument("--now expects YYYY-MM-DDTHH:MM:SS, got '" + s + "'");
-            o.now = s;
-        } else if (flag == "--script")
-            o.script = value();
-        else if (flag == "--render")
-            o.render = true;
-        else if (flag == "--set")
-            o.settings.push_back(value());
-        else
-            throw std::invalid_argument("unknown option '" + flag + "'");
-    }
+    o.help = !OptionsOf(o).Parse(argc, argv);
     return o;
+}
+
+std::string SimOptions::Usage() {
+    SimOptions unused;
+    return OptionsOf(unused).Usage() + "\n" + SimOps::Usage();
 }
 
 }  // namespace vantrek

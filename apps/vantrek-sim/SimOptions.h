@@ -20,9 +20,12 @@ struct SimOptions {
     std::string script;              // empty: standard input
     bool render = false;
     std::vector<std::string> settings;  // NAME=VALUE
+    bool help = false;                  // --help: print the usage instead of running
 
     // Throws std::invalid_argument with a message for the user.
     static SimOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
+    // Every option with its meaning, then every op with its fields.
+    static std::string Usage();
 };
 
 }  // namespace vantrek

@@ -12,6 +12,9 @@ namespace vantrek {
 
 namespace {
 
+constexpr LocalDateTime kEarliest{0, 1, 1, 0, 0, 0};
+constexpr LocalDateTime kLatest{9999, 12, 31, 23, 59, 59};
+
 PreferenceStore& Store(SimSession& s) {
     PreferenceStore* store = s.world().GetSystem<PreferenceStore>();
     if (!store) throw ContentError("this world has no preference store");
@@ -57,16 +60,24 @@ Json DeviceClockOp(SimSession& s, const Json& c) {
         if (!moment) throw ContentError("\"set\" expects YYYY-MM-DDTHH:MM:SS, got '" + text + "'");
         device->clock().Set(*moment);
     }
-    if (c.contains("advance"))
-        device->clock().Advance(std::chrono::duration<double>(RequireNumber(c, "advance")));
+    if (c.contains("advance")) {
+        // Four-digit years are what the clock reads and shows; far beyond them its seconds would not
+        // even fit their counter.
+        double now = static_cast<double>(device->clock().Now().ToSeconds().time_since_epoch().count());
+        double earliest = static_cast<double>(kEarliest.ToSeconds().time_since_epoch().count()) - now;
+        double latest = static_cast<double>(kLatest.ToSeconds().time_since_epoch().count()) - now;
+        device->clock().Advance(std::chrono::duration<double>(
+            RequireNumberIn(c, "advance", earliest, latest, "the clock keeps to the years 0000 to 9999")));
+    }
     return {{"now", device->clock().Now().ToString()}};
 }
 
 }  // namespace
 
-VANTREK_SIM_OP("prefs", PrefsOp);
-VANTREK_SIM_OP("prefs-set", PrefsSetOp);
-VANTREK_SIM_OP("prefs-delete", PrefsDeleteOp);
-VANTREK_SIM_OP("clock", DeviceClockOp);
+VANTREK_SIM_OP("prefs", PrefsOp, "key", "a raw saved entry and its type, null when missing");
+VANTREK_SIM_OP("prefs-set", PrefsSetOp, "key value type", "writes a raw saved entry (type string or int)");
+VANTREK_SIM_OP("prefs-delete", PrefsDeleteOp, "key", "deletes a raw saved entry");
+VANTREK_SIM_OP("clock", DeviceClockOp, "set advance",
+               "sets (YYYY-MM-DDTHH:MM:SS) and advances (seconds) the device clock");
 
 }  // namespace vantrek

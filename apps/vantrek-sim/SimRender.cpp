@@ -49,7 +49,7 @@ Json Screenshot(SimSession& s, const Json& c) {
 
 }  // namespace
 
-VANTREK_SIM_OP("screenshot", Screenshot);
+VANTREK_SIM_OP("screenshot", Screenshot, kScreenshotFields, kScreenshotMeaning);
 
 void AttachSimRenderer(SimSession& session) {
     Display::ChooseVideoDriver();

@@ -9,4 +9,8 @@ class SimSession;
 // frame. Builds without the renderer refuse --render.
 void AttachSimRenderer(SimSession& session);
 
+// The screenshot op as the usage shows it, whether or not the build has the renderer.
+inline constexpr const char* kScreenshotFields = "file";
+inline constexpr const char* kScreenshotMeaning = "saves the last drawn frame as a PNG (needs --render)";
+
 }  // namespace vantrek

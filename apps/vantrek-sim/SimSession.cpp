@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "SimCommand.h"
 #include "SimOps.h"
 #include "SimRender.h"
 #include "engine/audio/SilentAudioBackend.h"
@@ -74,19 +75,23 @@ SimSession::~SimSession() {
     }
 }
 
-Json SimSession::Handle(const Json& command) {
+Json SimSession::Handle(const std::string& line) {
     try {
-        if (!command.is_object() || !command.contains("op") || !command["op"].is_string())
-            return {{"ok", false}, {"error", "a command needs an \"op\""}};
-        std::string op = command["op"].get<std::string>();
-        const SimOps::Handler* handler = SimOps::Find(op);
-        if (!handler) return {{"ok", false}, {"error", "unknown op '" + op + "'"}};
-        Json answer = (*handler)(*this, command);
-        if (!answer.contains("ok")) answer["ok"] = true;
-        return answer;
+        return Dispatch(ParseCommand(line));
     } catch (const std::exception& e) {
         return {{"ok", false}, {"error", e.what()}};
     }
+}
+
+Json SimSession::Dispatch(const Json& command) {
+    if (!command.is_object() || !command.contains("op") || !command["op"].is_string())
+        return {{"ok", false}, {"error", "a command needs an \"op\""}};
+    std::string op = command["op"].get<std::string>();
+    const SimOps::Handler* handler = SimOps::Find(op);
+    if (!handler) return {{"ok", false}, {"error", "unknown op '" + op + "'"}};
+    Json answer = (*handler)(*this, command);
+    if (!answer.contains("ok")) answer["ok"] = true;
+    return answer;
 }
 
 void SimSession::RunFrames(int64_t count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include "SimOptions.h"
@@ -19,8 +20,9 @@ class SimSession {
     SimSession(SimOptions options, World& world, ContentLibrary& content, std::filesystem::path dataDir);
     ~SimSession();
 
-    // One command in, one answer out; failures become {"ok":false,"error":...}.
-    Json Handle(const Json& command);
+    // One line of input in, one answer out, whatever the line holds; failures become
+    // {"ok":false,"error":...}.
+    Json Handle(const std::string& line);
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
 
@@ -31,12 +33,15 @@ class SimSession {
     void SetScreenSize(int width, int height);
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
+    // The most frames one command may run (frames, run, until), so that every command ends.
+    static constexpr int64_t kMostFrames = std::numeric_limits<int32_t>::max();
     void RunFrames(int64_t count);
     Json FrameAnswer() const;
     // Reference pixels of a 480 x 800 screen to this screen's pixels.
     float ReferenceScale() const;
 
   private:
+    Json Dispatch(const Json& command);
     // The device (identifier, language and clock from the options), the preference store in the data
     // folder and the web client.
     void AddPlatformSystems();

@@ -55,7 +55,7 @@ Json Type(SimSession& s, const Json& c) {
 
 }  // namespace
 
-VANTREK_SIM_OP("click", Click);
-VANTREK_SIM_OP("type", Type);
+VANTREK_SIM_OP("click", Click, "path", "clicks the button at path as a player would; runs one frame");
+VANTREK_SIM_OP("type", Type, "text", "types text into the focused input; runs one frame");
 
 }  // namespace vantrek

@@ -27,14 +27,9 @@ int Serve(vantrek::SimSession& session, std::istream& in) {
     std::string line;
     while (!session.quitRequested() && std::getline(in, line)) {
         if (IsSilent(line)) continue;
-        vantrek::Json answer;
-        try {
-            answer = session.Handle(vantrek::Json::parse(line));
-        } catch (const vantrek::Json::parse_error& e) {
-            answer = {{"ok", false}, {"error", std::string("not a JSON line: ") + e.what()}};
-        }
-        std::cout << OkFirst(answer).dump(-1, ' ', false, vantrek::Json::error_handler_t::replace)
-                  << std::endl;
+        std::cout
+            << OkFirst(session.Handle(line)).dump(-1, ' ', false, vantrek::Json::error_handler_t::replace)
+            << std::endl;
     }
     return 0;
 }
@@ -44,6 +39,10 @@ int Serve(vantrek::SimSession& session, std::istream& in) {
 int main(int argc, char** argv) {
     try {
         vantrek::SimOptions options = vantrek::SimOptions::Parse(argc, argv, VANTREK_CONTENT_DIR);
+        if (options.help) {
+            std::cout << vantrek::SimOptions::Usage();
+            return 0;
+        }
         vantrek::SimSession session(options);
         if (options.script.empty()) return Serve(session, std::cin);
         std::ifstream script(options.script);
@@ -52,6 +51,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         return Serve(session, script);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "vantrek-sim: " << e.what() << "\n(vantrek-sim --help lists the options and ops)\n";
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "vantrek-sim: " << e.what() << "\n";
         return 2;

@@ -111,7 +111,9 @@ int DesktopGame::TakeScreenshots() {
         display_->Present();
         Log::Info("screenshot: ", path);
     };
-    std::string main = content_->mainScene();
+    // From the first scene, the boot screen hands over to the main scene (given up on after 30 s); a
+    // scene asked for by --scene is where the tour starts.
+    std::string main = options_.scene.empty() ? content_->mainScene() : "";
     for (int i = 0; i < 30 * 60 && !main.empty() && world_->sceneName() != main; ++i)
         RunFrames(1);
     RunFrames(90);

@@ -15,10 +15,12 @@ struct DesktopOptions {
     std::string dataDir;                // empty: the desktop's data folder for the game
     std::string screenshotDir;          // set: tour the main screens, save a picture of each, and quit
     std::vector<std::string> settings;  // NAME=VALUE
+    bool help = false;                  // --help: print the usage instead of playing
 
     // Throws std::invalid_argument with a message for the user.
     static DesktopOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
-    static const char* Usage();
+    // Every option with its meaning.
+    static std::string Usage();
 };
 
 }  // namespace vantrek

@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
     vantrek::DesktopOptions options;
     try {
         options = vantrek::DesktopOptions::Parse(argc, argv, VANTREK_CONTENT_DIR);
+        if (options.help) {
+            std::cout << vantrek::DesktopOptions::Usage();
+            return 0;
+        }
     } catch (const std::invalid_argument& e) {
         std::cerr << "vantrek: " << e.what() << "\n" << vantrek::DesktopOptions::Usage();
         return 2;

@@ -20,6 +20,12 @@ void Collider::Awake() {
     PhysicsWorld::Install(world()).Register(*this);
 }
 
+// Switched on again, it comes back as new: where it was before is no start of a move. The track
+// recycles a segment by switching it off, putting it far ahead and switching it on.
+void Collider::OnDisable() {
+    previousStep_ = -1;
+}
+
 void Collider::OnDestroy() {
     if (auto* physics = world().GetSystem<PhysicsWorld>()) physics->Unregister(*this);
 }

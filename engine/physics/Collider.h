@@ -26,6 +26,7 @@ class Collider : public Component {
     bool participates() const { return isActiveAndEnabled(); }
 
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:

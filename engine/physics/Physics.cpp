@@ -1,10 +1,10 @@
 #include "engine/physics/Physics.h"
 
-#include <cmath>
-#include <utility>
+#include <algorithm>
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Sweep.h"
 
 namespace vantrek {
 
@@ -13,31 +13,6 @@ namespace {
 PhysicsWorld* CurrentPhysics() {
     World* world = World::Current();
     return world ? world->GetSystem<PhysicsWorld>() : nullptr;
-}
-
-// Distance along the ray at which it enters the box, with the axis of the face it enters by;
-// nothing when it misses or starts inside.
-bool EnterBox(const WorldBox& box, Vector3 origin, Vector3 dir, float& distance, int& axis) {
-    float enter = -std::numeric_limits<float>::infinity();
-    float exit = std::numeric_limits<float>::infinity();
-    axis = -1;
-    for (int k = 0; k < 3; ++k) {
-        if (dir[k] == 0) {
-            if (origin[k] < box.min[k] || origin[k] > box.max[k]) return false;
-            continue;
-        }
-        float t1 = (box.min[k] - origin[k]) / dir[k];
-        float t2 = (box.max[k] - origin[k]) / dir[k];
-        if (t1 > t2) std::swap(t1, t2);
-        if (t1 > enter) {
-            enter = t1;
-            axis = k;
-        }
-        exit = std::min(exit, t2);
-    }
-    if (axis < 0 || enter > exit || enter < 0) return false;
-    distance = enter;
-    return true;
 }
 
 }  // namespace
@@ -49,15 +24,15 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
     bool found = false;
     for (const WorldBox& box : physics->RefreshBoxes()) {
         if (box.trigger || !(box.layerBit & layerMask)) continue;
-        float distance;
-        int axis;
-        if (!EnterBox(box, origin, dir, distance, axis) || distance > maxDistance) continue;
-        if (found && distance >= hit.distance) continue;
+        // A box that holds the origin is entered at no distance from outside, so it is not seen.
+        Passage p = Traverse(box.min, box.max, origin, dir);
+        if (!p.Inside() || p.enter < 0 || p.enter > maxDistance) continue;
+        if (found && p.enter >= hit.distance) continue;
         found = true;
-        hit.distance = distance;
-        hit.point = origin + dir * distance;
+        hit.distance = p.enter;
+        hit.point = origin + dir * p.enter;
         hit.normal = {};
-        hit.normal[axis] = dir[axis] > 0 ? -1.0f : 1.0f;
+        hit.normal[p.axis] = dir[p.axis] > 0 ? -1.0f : 1.0f;
         hit.collider = box.collider;
     }
     return found;
@@ -67,7 +42,7 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius, int 
                                               QueryTriggers triggers) {
     std::vector<Collider*> found;
     PhysicsWorld* physics = CurrentPhysics();
-    if (!physics) return found;
+    if (!physics || !(radius >= 0)) return found;
     for (const WorldBox& box : physics->RefreshBoxes()) {
         if ((box.trigger && triggers == QueryTriggers::ignore) || !(box.layerBit & layerMask)) continue;
         Vector3 closest{std::clamp(centre.x, box.min.x, box.max.x),

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Sweep.h"
 
 namespace vantrek {
 
@@ -46,6 +47,18 @@ int LeastAxis(Vector3 overlap) {
 // +1 when the body lies on the positive side of the other box along the axis.
 float SideOf(float ownCentre, float otherCentre) {
     return ownCentre >= otherCentre ? 1.0f : -1.0f;
+}
+
+// The other box's move since the last step, as seen from `a` standing.
+Passage OtherMove(const WorldBox& a, const WorldBox& o) {
+    if (o.motion == Vector3{}) return kNever;
+    return SweepBox(a.min, a.max, o.min - o.motion, o.max - o.motion, o.motion, kTouchSkin);
+}
+
+// The move of box `a` from `from` to where it is now, seen the other way round: `o` moving against
+// `a` standing where it started.
+Passage OwnMove(const WorldBox& from, const WorldBox& a, const WorldBox& o) {
+    return SweepBox(from.min, from.max, o.min, o.max, from.center() - a.center(), kTouchSkin);
 }
 
 }  // namespace
@@ -105,6 +118,7 @@ const std::vector<WorldBox>& PhysicsWorld::RefreshBoxes() {
         box.hasPrevious = c->previousStep_ == step_ - 1;
         box.previousMin = c->previous_.min();
         box.previousMax = c->previous_.max();
+        if (box.hasPrevious) box.motion = box.center() - c->previous_.center;
         box.trigger = c->isTrigger;
         box.layerBit = 1 << c->gameObject().layer;
         box.collider = c;
@@ -122,7 +136,9 @@ void PhysicsWorld::ClaimBoxes(GameObject& object, Rigidbody& body) {
     }
     for (const auto& component : object.components()) {
         auto* c = dynamic_cast<Collider*>(component.get());
-        if (c && c->boxIndex_ >= 0) boxes_[c->boxIndex_].body = &body;
+        if (!c || c->boxIndex_ < 0) continue;
+        boxes_[c->boxIndex_].body = &body;
+        boxes_[c->boxIndex_].motion = {};  // until the body moves in its step
     }
     for (size_t i = 0; i < object.childCount(); ++i) {
         GameObject* child = object.child(i);
@@ -143,8 +159,12 @@ void PhysicsWorld::OnFixedStep(float dt) {
 void PhysicsWorld::StepBody(Rigidbody& body, float dt) {
     if (!body.gameObject().activeInHierarchy()) return;
     bodyBoxes_.clear();
-    for (size_t i = 0; i < boxes_.size(); ++i)
-        if (boxes_[i].body == &body) bodyBoxes_.push_back(i);
+    bodyStart_.clear();
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i].body != &body) continue;
+        bodyBoxes_.push_back(i);
+        bodyStart_.push_back(boxes_[i]);
+    }
     resolved_.clear();
     if (body.isKinematic) {
         body.pendingForce_ = {};
@@ -154,6 +174,9 @@ void PhysicsWorld::StepBody(Rigidbody& body, float dt) {
         NoteContacts(body);
     }
     NoteTriggers(body);
+    // Bodies stepped later sweep this one's move against their own boxes.
+    for (size_t n = 0; n < bodyBoxes_.size(); ++n)
+        boxes_[bodyBoxes_[n]].motion = boxes_[bodyBoxes_[n]].center() - bodyStart_[n].center();
 }
 
 void PhysicsWorld::MoveAndPushOut(Rigidbody& body, float dt) {
@@ -182,28 +205,10 @@ void PhysicsWorld::ResolveOverlaps(Rigidbody& body, bool afterOwnMove) {
             size_t own = bodyBoxes_[n];
             if (boxes_[own].trigger) continue;
             for (size_t other = 0; other < boxes_.size(); ++other) {
-                const WorldBox& o = boxes_[other];
-                if (!IsSolidOther(o, body)) continue;
-                const WorldBox& a = boxes_[own];
-                Vector3 now = AxisOverlap(a.min, a.max, o.min, o.max);
-                if (!AllAbove(now, 0)) continue;
-                // Where the two stood before: before this body moved by its velocity, or at the end of
-                // the last step when something was moved in between.
-                const WorldBox& ownBefore = afterOwnMove ? bodyBefore_[n] : a;
-                Vector3 aMin = afterOwnMove ? ownBefore.min : a.previousMin;
-                Vector3 aMax = afterOwnMove ? ownBefore.max : a.previousMax;
-                Vector3 oMin = afterOwnMove ? o.min : o.previousMin;
-                Vector3 oMax = afterOwnMove ? o.max : o.previousMax;
-                bool known = afterOwnMove || (a.hasPrevious && o.hasPrevious);
-                int axis = known ? EntryAxis(AxisOverlap(aMin, aMax, oMin, oMax), now) : -1;
-                float sign;
-                if (axis >= 0) {
-                    sign = SideOf(aMin[axis] + aMax[axis], oMin[axis] + oMax[axis]);
-                } else {
-                    axis = LeastAxis(now);
-                    sign = SideOf(a.center()[axis], o.center()[axis]);
-                }
-                PushOut(body, own, other, axis, sign);
+                if (!IsSolidOther(boxes_[other], body) || !MayMeet(n, boxes_[other], afterOwnMove)) continue;
+                std::optional<Face> face = EntryFace(n, other, afterOwnMove);
+                if (!face) continue;
+                PushOut(body, own, other, *face);
                 pushed = true;
             }
         }
@@ -211,7 +216,50 @@ void PhysicsWorld::ResolveOverlaps(Rigidbody& body, bool afterOwnMove) {
     }
 }
 
-void PhysicsWorld::PushOut(Rigidbody& body, size_t own, size_t other, int axis, float sign) {
+bool PhysicsWorld::MayMeet(size_t n, const WorldBox& o, bool afterOwnMove) const {
+    const WorldBox& a = boxes_[bodyBoxes_[n]];
+    if (afterOwnMove) {
+        const WorldBox& from = bodyBefore_[n];
+        return AllAbove(
+            AxisOverlap(ComponentMin(from.min, a.min), ComponentMax(from.max, a.max), o.min, o.max), 0);
+    }
+    return AllAbove(AxisOverlap(a.min, a.max, ComponentMin(o.min, o.min - o.motion),
+                                ComponentMax(o.max, o.max - o.motion)),
+                    0);
+}
+
+std::optional<PhysicsWorld::Face> PhysicsWorld::EntryFace(size_t n, size_t other, bool afterOwnMove) const {
+    const WorldBox& a = boxes_[bodyBoxes_[n]];
+    const WorldBox& o = boxes_[other];
+    Vector3 now = AxisOverlap(a.min, a.max, o.min, o.max);
+    if (!AllAbove(now, 0)) return PassedThrough(n, other, afterOwnMove);
+    // Where the two stood before: before this body moved by its velocity, or at the end of the last
+    // step when something was moved in between.
+    const WorldBox& ownBefore = afterOwnMove ? bodyBefore_[n] : a;
+    Vector3 aMin = afterOwnMove ? ownBefore.min : a.previousMin;
+    Vector3 aMax = afterOwnMove ? ownBefore.max : a.previousMax;
+    Vector3 oMin = afterOwnMove ? o.min : o.previousMin;
+    Vector3 oMax = afterOwnMove ? o.max : o.previousMax;
+    bool known = afterOwnMove || (a.hasPrevious && o.hasPrevious);
+    int axis = known ? EntryAxis(AxisOverlap(aMin, aMax, oMin, oMax), now) : -1;
+    if (axis >= 0) return Face{axis, SideOf(aMin[axis] + aMax[axis], oMin[axis] + oMax[axis])};
+    axis = LeastAxis(now);
+    return Face{axis, SideOf(a.center()[axis], o.center()[axis])};
+}
+
+std::optional<PhysicsWorld::Face> PhysicsWorld::PassedThrough(size_t n, size_t other,
+                                                              bool afterOwnMove) const {
+    const WorldBox& a = boxes_[bodyBoxes_[n]];
+    const WorldBox& o = boxes_[other];
+    Passage p = afterOwnMove ? OwnMove(bodyBefore_[n], a, o) : OtherMove(a, o);
+    if (!p.EnteredDuring()) return std::nullopt;
+    // A box heading the positive way, as the body sees it, comes against the body's negative face and
+    // leaves the body on its positive side.
+    return Face{p.axis, p.heading};
+}
+
+void PhysicsWorld::PushOut(Rigidbody& body, size_t own, size_t other, Face face) {
+    auto [axis, sign] = face;
     const WorldBox& a = boxes_[own];
     const WorldBox& o = boxes_[other];
     Vector3 delta{};
@@ -220,12 +268,11 @@ void PhysicsWorld::PushOut(Rigidbody& body, size_t own, size_t other, int axis, 
     if (body.velocity[axis] * sign < 0) body.velocity[axis] = 0;
     for (Resolved& r : resolved_) {
         if (r.own == own && r.other == other) {
-            r.axis = axis;
-            r.sign = sign;
+            r.face = face;
             return;
         }
     }
-    resolved_.push_back({own, other, axis, sign});
+    resolved_.push_back({own, other, face});
 }
 
 void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 delta) {
@@ -250,12 +297,15 @@ void PhysicsWorld::NoteContacts(Rigidbody& body) {
 }
 
 void PhysicsWorld::NoteTriggers(Rigidbody& body) {
-    for (size_t own : bodyBoxes_) {
-        for (size_t other = 0; other < boxes_.size(); ++other) {
-            const WorldBox& a = boxes_[own];
-            const WorldBox& o = boxes_[other];
+    for (size_t n = 0; n < bodyBoxes_.size(); ++n) {
+        const WorldBox& a = boxes_[bodyBoxes_[n]];
+        const WorldBox& start = bodyStart_[n];
+        for (const WorldBox& o : boxes_) {
             if (o.body == &body || (!a.trigger && !o.trigger)) continue;
-            if (AllAbove(AxisOverlap(a.min, a.max, o.min, o.max), 0))
+            // Overlapping now, or met on the way: the other box's move against the body where the
+            // step found it, then the body's own move.
+            if (AllAbove(AxisOverlap(a.min, a.max, o.min, o.max), 0) || OtherMove(start, o).EnteredDuring() ||
+                OwnMove(start, a, o).EnteredDuring())
                 reporter_.Overlap(*a.collider, body, *o.collider);
         }
     }
@@ -264,18 +314,14 @@ void PhysicsWorld::NoteTriggers(Rigidbody& body) {
 ContactPoint PhysicsWorld::ContactFor(size_t own, size_t other) const {
     const WorldBox& a = boxes_[own];
     const WorldBox& o = boxes_[other];
-    int axis = -1;
-    float sign = 0;
-    for (const Resolved& r : resolved_) {
-        if (r.own == own && r.other == other) {
-            axis = r.axis;
-            sign = r.sign;
-        }
+    Face face{-1, 0};
+    for (const Resolved& r : resolved_)
+        if (r.own == own && r.other == other) face = r.face;
+    if (face.axis < 0) {
+        int least = LeastAxis(AxisOverlap(a.min, a.max, o.min, o.max));
+        face = {least, SideOf(a.center()[least], o.center()[least])};
     }
-    if (axis < 0) {
-        axis = LeastAxis(AxisOverlap(a.min, a.max, o.min, o.max));
-        sign = SideOf(a.center()[axis], o.center()[axis]);
-    }
+    auto [axis, sign] = face;
     // The point lies on the body's face, in the middle of the patch the two boxes share.
     ContactPoint contact;
     for (int k = 0; k < 3; ++k) {

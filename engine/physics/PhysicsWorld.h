@@ -23,7 +23,10 @@ class World;
 //      forces, moves by its velocity, and is pushed out of every solid box it moved into, along the
 //      axis it came in by (the axis of least penetration when that cannot be told); the part of its
 //      velocity that goes into the face is cancelled;
-//   3. the solid boxes it touches and the triggers it overlaps are noted.
+//   3. the solid boxes it touches and the triggers it overlaps or met on the way are noted.
+// Moves in 1 and 2 are swept, so that a box that passed wholly through the body between two steps
+// pushes it out through the face it came against. Jumps are not: setting a body's transform, and the
+// move of a collider switched off and on again since the last step.
 // Then contacts begun, contacts ended and triggers entered are reported (ContactReporter).
 // Kinematic bodies only meet triggers. Two bodies meet each other's colliders as static ones, and each
 // reports its own side.
@@ -47,10 +50,15 @@ class PhysicsWorld : public EngineSystem {
     const std::vector<WorldBox>& RefreshBoxes();
 
   private:
-    struct Resolved {
-        size_t own, other;
+    // The face of the other box that a body box is pushed out through: across `axis`, on the side
+    // `sign` (+1 when the body lies on the positive side).
+    struct Face {
         int axis;
         float sign;
+    };
+    struct Resolved {
+        size_t own, other;
+        Face face;
     };
 
     void StepBody(Rigidbody& body, float dt);
@@ -58,8 +66,15 @@ class PhysicsWorld : public EngineSystem {
     // Pushes the body out of every solid box it overlaps, through the face judged from where both
     // stood before its own move (afterOwnMove) or at the end of the last step.
     void ResolveOverlaps(Rigidbody& body, bool afterOwnMove);
+    // Whether the body's box `n` and the other box come near each other in the move at all: most
+    // boxes of the track lie far off its way.
+    bool MayMeet(size_t n, const WorldBox& o, bool afterOwnMove) const;
+    // The face the body's box `n` must leave the other box by, if they overlap or passed through each
+    // other on the way; nothing when they never met.
+    std::optional<Face> EntryFace(size_t n, size_t other, bool afterOwnMove) const;
+    std::optional<Face> PassedThrough(size_t n, size_t other, bool afterOwnMove) const;
     void MoveAndPushOut(Rigidbody& body, float dt);
-    void PushOut(Rigidbody& body, size_t own, size_t other, int axis, float sign);
+    void PushOut(Rigidbody& body, size_t own, size_t other, Face face);
     void MoveBody(Rigidbody& body, Vector3 delta);
     void NoteContacts(Rigidbody& body);
     void NoteTriggers(Rigidbody& body);
@@ -75,6 +90,7 @@ class PhysicsWorld : public EngineSystem {
     std::vector<Rigidbody*> bodies_;
     std::vector<WorldBox> boxes_;
     std::vector<size_t> bodyBoxes_;     // the boxes of the body being stepped
+    std::vector<WorldBox> bodyStart_;   // the same boxes where the step found them
     std::vector<WorldBox> bodyBefore_;  // the same boxes before it moved by its velocity
     std::vector<Resolved> resolved_;    // pairs pushed apart this step, with the axis of their face
     ContactReporter reporter_;

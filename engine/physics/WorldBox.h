@@ -15,6 +15,10 @@ struct WorldBox {
     Vector3 min{}, max{};
     Vector3 previousMin{}, previousMax{};  // where the last step left it, when it took part
     bool hasPrevious = false;
+    // How far the box has moved since the last step in a way that is swept: the game's moves of a
+    // static box, and a body's own move in its step. Setting a body's transform is a jump, and so is
+    // the move of a box that was switched off and on again.
+    Vector3 motion{};
     bool trigger = false;
     int layerBit = 1;
     Collider* collider = nullptr;
@@ -38,6 +42,13 @@ inline Vector3 AxisOverlap(Vector3 aMin, Vector3 aMax, Vector3 bMin, Vector3 bMa
 
 inline bool AllAbove(Vector3 v, float limit) {
     return v.x > limit && v.y > limit && v.z > limit;
+}
+
+inline Vector3 ComponentMin(Vector3 a, Vector3 b) {
+    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+}
+inline Vector3 ComponentMax(Vector3 a, Vector3 b) {
+    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
 }
 
 }  // namespace vantrek

@@ -3,15 +3,32 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vantrek {
 
 namespace {
 
+// Only these two say that the bytes themselves are wrong. "Cannot open", "locked", "full" or "read-only"
+// are troubles around a file that may well be good, and a good file must never be set aside.
 bool IsDamage(int code) {
     int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN ||
-           primary == SQLITE_FORMAT;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// "file:" followed by the path, with the characters a URI gives a meaning to escaped.
+std::string SnapshotUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 // Resets a statement whatever way the step ended, so it can be used again for the next entry.
@@ -31,9 +48,13 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& path) {
+PreferenceFile::PreferenceFile(const std::filesystem::path& path, PreferenceAccess access,
+                               std::chrono::milliseconds lockWait) {
     try {
-        Open(path);
+        Open(path, access);
+        WaitForLocks(lockWait);
+        Check();
+        if (access == PreferenceAccess::readWrite) PrepareForWriting();
     } catch (const PreferenceFileError&) {
         Close();
         throw;
@@ -44,17 +65,30 @@ PreferenceFile::~PreferenceFile() {
     Close();
 }
 
-void PreferenceFile::Open(const std::filesystem::path& path) {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int code = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
+void PreferenceFile::Open(const std::filesystem::path& path, PreferenceAccess access) {
+    int code = SQLITE_OK;
+    switch (access) {
+        case PreferenceAccess::readWrite:
+            code = sqlite3_open_v2(path.c_str(), &database,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+            break;
+        case PreferenceAccess::readOnly:
+            code =
+                sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+            break;
+        case PreferenceAccess::snapshot:
+            code = sqlite3_open_v2(SnapshotUri(path).c_str(), &database,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+            break;
+    }
     if (code != SQLITE_OK) Fail("opening " + path.string(), code);
-    // A second game process holding the lock should cost a frame at most, never freeze the game.
-    sqlite3_busy_timeout(database, 250);
+}
+
+void PreferenceFile::PrepareForWriting() {
     Execute("PRAGMA journal_mode = WAL");
     // NORMAL keeps every commit through a crash of the process; only a power cut may lose the last ones,
     // and even then the file stays whole.
     Execute("PRAGMA synchronous = NORMAL");
-    Check();
     // The value column has no declared type, so SQLite keeps integers as integers and text as text.
     Execute(
         "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID");
@@ -62,6 +96,10 @@ void PreferenceFile::Open(const std::filesystem::path& path) {
         "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
         "excluded.value");
     remove = Prepare("DELETE FROM entries WHERE key = ?1");
+}
+
+void PreferenceFile::WaitForLocks(std::chrono::milliseconds lockWait) {
+    sqlite3_busy_timeout(database, static_cast<int>(lockWait.count()));
 }
 
 void PreferenceFile::Check() {
@@ -84,7 +122,17 @@ void PreferenceFile::Close() {
     database = nullptr;
 }
 
+bool PreferenceFile::HasEntriesTable() {
+    sqlite3_stmt* find = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'entries'");
+    int code = sqlite3_step(find);
+    sqlite3_finalize(find);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) Fail("looking for the entries", code);
+    return code == SQLITE_ROW;
+}
+
 std::map<std::string, PreferenceValue> PreferenceFile::ReadAll() {
+    // A file opened only for reading may be a database that has never held an entry.
+    if (!upsert && !HasEntriesTable()) return {};
     sqlite3_stmt* select = Prepare("SELECT key, value FROM entries");
     std::map<std::string, PreferenceValue> entries;
     int code;
@@ -101,7 +149,9 @@ std::map<std::string, PreferenceValue> PreferenceFile::ReadAll() {
     return entries;
 }
 
-void PreferenceFile::Write(const PreferenceChanges& changes) {
+void PreferenceFile::Write(const PreferenceChanges& changes, std::chrono::milliseconds lockWait) {
+    if (!upsert) throw PreferenceFileError("the file is open for reading only", false);
+    WaitForLocks(lockWait);
     Execute("BEGIN IMMEDIATE");
     try {
         for (const auto& [key, value] : changes)

@@ -27,6 +27,12 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return candidate;
 }
 
+bool HoldsBytes(const std::filesystem::path& file) {
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size > 0;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& dataDirectory)
@@ -38,7 +44,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& dataDirectory)
 }
 
 PreferenceStore::~PreferenceStore() {
-    Commit();
+    Save();
 }
 
 PreferenceStore* PreferenceStore::Current() {
@@ -82,23 +88,24 @@ std::optional<PreferenceValue> PreferenceStore::ReadRaw(const std::string& key) 
     return found->second;
 }
 
-void PreferenceStore::Commit() {
-    if (changes.empty()) return;
+bool PreferenceStore::Write(std::chrono::milliseconds wait) {
+    if (changes.empty()) return true;
+    if (sessionOnly) return false;
     try {
-        file->Write(changes);
-        changes.clear();
-        if (commitFailing) Log::Info("Preference store: writing works again");
-        commitFailing = false;
+        if (!file) file = std::make_unique<PreferenceFile>(filePath, PreferenceAccess::readWrite, wait);
+        file->Write(changes, wait);
     } catch (const PreferenceFileError& error) {
-        if (error.damaged) {
-            RecoverFrom(error.what());
-        } else if (!commitFailing) {
-            // Once is enough: the same trouble would otherwise be logged every frame until it clears.
-            Log::Error("Preference store: ", changes.size(),
-                       " changes not written yet, trying again: ", error.what());
-            commitFailing = true;
+        if (!error.damaged) {
+            ReportTrouble(error.what());
+            return false;
         }
+        RecoverFrom(error.what());
+        return changes.empty();
     }
+    changes.clear();
+    if (!trouble.empty()) Log::Info("Preference store: writing to ", filePath, " works again");
+    trouble.clear();
+    return true;
 }
 
 void PreferenceStore::Change(const std::string& key, PreferenceValue value) {
@@ -108,54 +115,85 @@ void PreferenceStore::Change(const std::string& key, PreferenceValue value) {
 
 void PreferenceStore::Open() {
     try {
-        file = std::make_unique<PreferenceFile>(filePath);
+        file = std::make_unique<PreferenceFile>(filePath, PreferenceAccess::readWrite, lockWait);
         entries = file->ReadAll();
         return;
     } catch (const PreferenceFileError& error) {
         file.reset();
-        SetAside(error.what());
+        if (error.damaged) return RecoverFrom(error.what());
+        ReadWithoutWriting(error.what());
     }
-    OpenFresh();
 }
 
-void PreferenceStore::OpenFresh() {
-    try {
-        file = std::make_unique<PreferenceFile>(filePath);
-    } catch (const PreferenceFileError& error) {
-        Log::Error("Preference store: cannot start a new file at ", filePath, " (", error.what(),
-                   "); preferences are kept for this session only");
-        file = std::make_unique<PreferenceFile>(":memory:");
+// The file is kept exactly as it is; the session starts from what it holds if any reader gets at it.
+void PreferenceStore::ReadWithoutWriting(const std::string& why) {
+    std::error_code error;
+    // Nothing saved yet, so nothing to lose: the file is made once the directory takes it.
+    if (!std::filesystem::exists(filePath, error)) return ReportTrouble(why);
+    const bool journalHoldsChanges =
+        HoldsBytes(filePath.string() + "-wal") || HoldsBytes(filePath.string() + "-journal");
+    for (PreferenceAccess access : {PreferenceAccess::readOnly, PreferenceAccess::snapshot}) {
+        if (access == PreferenceAccess::snapshot && journalHoldsChanges) continue;
+        try {
+            entries = PreferenceFile(filePath, access).ReadAll();
+            return ReportTrouble(why);
+        } catch (const PreferenceFileError& readError) {
+            if (readError.damaged) return RecoverFrom(readError.what());
+        }
     }
+    KeepInMemory(why);
 }
 
 void PreferenceStore::RecoverFrom(const std::string& why) {
     file.reset();
-    SetAside(why);
-    OpenFresh();
+    // A second damaged file in one session says the fault lies below the file; setting aside yet another
+    // would only pile up copies.
+    if (setAsideOnce || !SetAside(why)) return KeepInMemory(why);
+    setAsideOnce = true;
     // The memory holds every entry, so the new file gets all of them, not only this frame's changes.
     changes.clear();
     for (const auto& [key, value] : entries)
         changes[key] = value;
     try {
+        file = std::make_unique<PreferenceFile>(filePath);
         file->Write(changes);
         changes.clear();
     } catch (const PreferenceFileError& error) {
-        Log::Error("Preference store: the new file cannot be written either, trying again: ", error.what());
-        commitFailing = true;
+        file.reset();
+        ReportTrouble(error.what());
     }
 }
 
-void PreferenceStore::SetAside(const std::string& why) {
+bool PreferenceStore::SetAside(const std::string& why) {
     std::filesystem::path aside = AsideName(filePath);
-    Log::Error("Preference store: ", filePath, " is damaged or cannot be opened (", why, "); moved aside to ",
-               aside, " and a new store started");
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::filesystem::path from = filePath.string() + suffix;
         std::error_code error;
         if (!std::filesystem::exists(from, error)) continue;
         std::filesystem::rename(from, aside.string() + suffix, error);
-        if (error) Log::Error("Preference store: cannot move ", from, " aside: ", error.message());
+        if (error) {
+            Log::Error("Preference store: ", filePath, " is damaged (", why,
+                       ") and cannot be moved aside: ", error.message());
+            return false;
+        }
     }
+    Log::Error("Preference store: ", filePath, " is damaged (", why, "); moved aside to ", aside,
+               " and a new store started");
+    return true;
+}
+
+void PreferenceStore::KeepInMemory(const std::string& why) {
+    sessionOnly = true;
+    Log::Error("Preference store: ", filePath, " cannot be used (", why,
+               "); it is left as it is and this session's preferences are kept in memory only");
+}
+
+void PreferenceStore::ReportTrouble(const std::string& cause) {
+    // Once per cause: the same trouble would otherwise be logged at every frame end until it clears.
+    if (cause == trouble) return;
+    trouble = cause;
+    Log::Error("Preference store: cannot write to ", filePath, " (", cause,
+               "); the preferences are kept in memory and written once it takes them again");
 }
 
 }  // namespace vantrek

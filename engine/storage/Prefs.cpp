@@ -42,8 +42,9 @@ void Prefs::SetInt(const std::string& key, int value) {
     if (PreferenceStore* store = Writable(key)) store->SetInt(key, value);
 }
 
-void Prefs::Save() {
-    if (PreferenceStore* store = PreferenceStore::Current()) store->Save();
+bool Prefs::Save() {
+    PreferenceStore* store = PreferenceStore::Current();
+    return store && store->Save();
 }
 
 }  // namespace vantrek

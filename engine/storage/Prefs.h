@@ -14,7 +14,8 @@ class Prefs {
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetString(const std::string& key, const std::string& value);
     static void SetInt(const std::string& key, int value);
-    static void Save();
+    // True when every change reached the file (see PreferenceStore::Save).
+    static bool Save();
 };
 
 }  // namespace vantrek

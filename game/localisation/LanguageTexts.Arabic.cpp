@@ -42,7 +42,7 @@ std::span<const LanguageText> TextsArabic() {
         {"menuShare", "مشاركة"},
         {"menuButtonShare", "شارك الآن"},
         {"menuNoteShare",
-         "شارك هذه اللعبة مع أصدقائك على صفحتك في Facebook لفتح <color=green>Stela</color> مجانًا."},
+         "شارك هذه اللعبة مع أصدقائك على صفحتك في Facebook لفتح <color=green>Stella</color> مجانًا."},
         {"menuInvite", "دعوة"},
         {"menuButtonInvite", "ادعُ الآن"},
         {"menuFindOpponents", "البحث عن منافسين"},

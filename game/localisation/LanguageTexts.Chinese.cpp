@@ -38,7 +38,7 @@ std::span<const LanguageText> TextsChinese() {
         {"menuGetKeys", "领取钥匙"},
         {"menuShare", "分享"},
         {"menuButtonShare", "立即分享"},
-        {"menuNoteShare", "在你的Facebook主页上与好友分享本游戏，即可免费解锁<color=green>Stela</color>。"},
+        {"menuNoteShare", "在你的Facebook主页上与好友分享本游戏，即可免费解锁<color=green>Stella</color>。"},
         {"menuInvite", "邀请"},
         {"menuButtonInvite", "立即邀请"},
         {"menuFindOpponents", "寻找对手"},

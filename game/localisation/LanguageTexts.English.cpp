@@ -79,7 +79,7 @@ std::span<const LanguageText> TextsEnglish() {
         {"menuShare", "SHARE"},
         {"menuButtonShare", "SHARE NOW"},
         {"menuNoteShare",
-         "Share this game with your friends on your Facebook page to unlock <color=green>Stela</color> for "
+         "Share this game with your friends on your Facebook page to unlock <color=green>Stella</color> for "
          "free."},
         {"menuInvite", "INVITE"},
         {"menuButtonInvite", "INVITE NOW"},

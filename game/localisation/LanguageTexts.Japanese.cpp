@@ -41,7 +41,7 @@ std::span<const LanguageText> TextsJapanese() {
         {"menuShare", "シェア"},
         {"menuButtonShare", "今すぐシェア"},
         {"menuNoteShare",
-         "Facebookページで友達にこのゲームをシェアすると、<color=green>Stela</"
+         "Facebookページで友達にこのゲームをシェアすると、<color=green>Stella</"
          "color>が無料でアンロックされます。"},
         {"menuInvite", "招待"},
         {"menuButtonInvite", "今すぐ招待"},

@@ -41,7 +41,7 @@ std::span<const LanguageText> TextsKorean() {
         {"menuShare", "공유"},
         {"menuButtonShare", "지금 공유"},
         {"menuNoteShare",
-         "Facebook 페이지에서 친구들에게 이 게임을 공유하고 <color=green>Stela</color>를 무료로 잠금 "
+         "Facebook 페이지에서 친구들에게 이 게임을 공유하고 <color=green>Stella</color>를 무료로 잠금 "
          "해제하세요."},
         {"menuInvite", "초대"},
         {"menuButtonInvite", "지금 초대"},

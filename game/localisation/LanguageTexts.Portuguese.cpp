@@ -42,7 +42,7 @@ std::span<const LanguageText> TextsPortuguese() {
         {"menuButtonShare", "COMPARTILHAR AGORA"},
         {"menuNoteShare",
          "Compartilhe este jogo com seus amigos na sua página do Facebook para desbloquear a "
-         "<color=green>Stela</color> de graça."},
+         "<color=green>Stella</color> de graça."},
         {"menuInvite", "CONVIDAR"},
         {"menuButtonInvite", "CONVIDAR AGORA"},
         {"menuFindOpponents", "ENCONTRAR ADVERSÁRIOS"},

@@ -41,7 +41,7 @@ std::span<const LanguageText> TextsVietnamese() {
         {"menuShare", "CHIA SẺ"},
         {"menuButtonShare", "CHIA SẺ NGAY"},
         {"menuNoteShare",
-         "Chia sẻ trò chơi này với bạn bè trên trang Facebook của bạn để mở khóa <color=green>Stela</color> "
+         "Chia sẻ trò chơi này với bạn bè trên trang Facebook của bạn để mở khóa <color=green>Stella</color> "
          "miễn phí."},
         {"menuInvite", "MỜI"},
         {"menuButtonInvite", "MỜI NGAY"},

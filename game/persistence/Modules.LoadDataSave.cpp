@@ -39,16 +39,17 @@ bool IsSupported(int index) {
 }
 
 // The device language is asked until it once gives a language we have; after that the saved choice rules.
-void ChooseLanguage() {
+// True when the device's language was taken: the settings must then be saved, but only once they are read.
+bool ChooseLanguage() {
     Modules::autoCheckLang = LoadInt("SaveCheckLanguage", "1");
     const int fromDevice = Modules::autoCheckLang == 1
                                ? IndexOfCode(GetCountryPlayer::ToCountryCode(DeviceFacts::SystemLanguage()))
                                : -1;
-    if (IsSupported(fromDevice)) {
+    const bool takenFromDevice = IsSupported(fromDevice);
+    if (takenFromDevice) {
         Modules::indexLanguage = fromDevice;
         Modules::autoCheckLang = 0;
         Modules::SaveCheckLanguage();
-        Modules::SaveSettingValue();
     } else {
         const int saved = std::max(IndexOfCode(Load("SaveSetLanguage", "EN")), 0);
         if (IsSupported(saved)) Modules::indexLanguage = saved;
@@ -56,6 +57,16 @@ void ChooseLanguage() {
     if (Modules::indexLanguage < 0) Modules::indexLanguage = 0;
     if (Modules::fbName == "Null")
         Modules::fbName = AllLanguages::topNoName[static_cast<size_t>(Modules::indexLanguage)];
+    return takenFromDevice;
+}
+
+void LoadSettings() {
+    Modules::volumeBackground = LoadInt("SaveSetVolumeBG", "1");
+    Modules::volumeAction = LoadInt("SaveSetVolumeAT", "1");
+    Modules::reducedEffect = LoadInt("SaveReducedEffect", "0");
+    Modules::valueSensitivity = LoadInt("SaveSensitivity", "60");
+    Modules::countryEnemy = LoadInt("SaveCountryEnemy", "1");
+    Modules::curvedWorld = LoadInt("SaveCurvedWorld", "1");
 }
 
 // A version change of the track format forgets where the track stood, but not the ground height.
@@ -116,14 +127,10 @@ void Modules::LoadDataSave() {
 
     bonusFacebook = Load("SaveBonusFacebook", "No");
 
-    ChooseLanguage();
-
-    volumeBackground = LoadInt("SaveSetVolumeBG", "1");
-    volumeAction = LoadInt("SaveSetVolumeAT", "1");
-    reducedEffect = LoadInt("SaveReducedEffect", "0");
-    valueSensitivity = LoadInt("SaveSensitivity", "60");
-    countryEnemy = LoadInt("SaveCountryEnemy", "1");
-    curvedWorld = LoadInt("SaveCurvedWorld", "1");
+    const bool languageFromDevice = ChooseLanguage();
+    LoadSettings();
+    // Saved only now: before the settings were read it would have written their initial values over them.
+    if (languageFromDevice) SaveSettingValue();
     clickRate = LoadInt("SaveRateGame", "0");
     coinMaxInvite = LoadInt("SaveCheckInviteFB", "5000");
 

@@ -22,15 +22,10 @@ std::string ReadAll(const std::filesystem::path& file) {
 }
 }  // namespace
 
-SimRun RunSimulator(const std::vector<std::string>& lines, const std::vector<std::string>& arguments) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
     TempDirectory folder;
     const std::filesystem::path& dir = folder.path();
-    {
-        std::ofstream script(dir / "script.jsonl");
-        for (const std::string& l : lines)
-            script << l << "\n";
-    }
-    std::vector<std::string> argv{VANTREK_SIM_PATH, "--script", (dir / "script.jsonl").string()};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
 
     pid_t pid = fork();
@@ -47,14 +42,53 @@ SimRun RunSimulator(const std::vector<std::string>& lines, const std::vector<std
     int status = 0;
     waitpid(pid, &status, 0);
 
-    SimRun run;
+    ProgramRun run;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.standardOutput = ReadAll(dir / "out.txt");
     run.standardError = ReadAll(dir / "err.txt");
-    std::istringstream out(ReadAll(dir / "out.txt"));
+    return run;
+}
+
+SimRun RunSimulator(const std::vector<std::string>& lines, const std::vector<std::string>& arguments) {
+    TempDirectory folder;
+    std::filesystem::path script = folder.path() / "script.jsonl";
+    {
+        std::ofstream out(script);
+        for (const std::string& l : lines)
+            out << l << "\n";
+    }
+    std::vector<std::string> all{"--script", script.string()};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    ProgramRun program = RunProgram(VANTREK_SIM_PATH, all);
+
+    SimRun run;
+    run.exitStatus = program.exitStatus;
+    run.standardError = std::move(program.standardError);
+    std::istringstream out(program.standardOutput);
     std::string line;
     while (std::getline(out, line))
         run.answers.push_back(Json::parse(line));
     return run;
+}
+
+std::vector<UsageRow> UsageSection(const std::string& usage, const std::string& heading) {
+    std::vector<UsageRow> rows;
+    std::istringstream in(usage);
+    std::string line;
+    while (std::getline(in, line) && !line.starts_with(heading)) {
+    }
+    // Rows are indented by two spaces, and two or more spaces part the left column from the meaning.
+    while (std::getline(in, line) && line.starts_with("  ")) {
+        size_t gap = line.find("  ", 2);
+        std::istringstream left(line.substr(2, gap == std::string::npos ? std::string::npos : gap - 2));
+        UsageRow row;
+        for (std::string word; left >> word;)
+            row.words.push_back(word);
+        size_t meaning = gap == std::string::npos ? std::string::npos : line.find_first_not_of(' ', gap);
+        if (meaning != std::string::npos) row.meaning = line.substr(meaning);
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 }  // namespace vantrek::test

@@ -7,6 +7,15 @@
 
 namespace vantrek::test {
 
+// What a program run from a test wrote and how it ended.
+struct ProgramRun {
+    int exitStatus = -1;
+    std::string standardOutput;
+    std::string standardError;
+};
+
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
 // Runs the real simulator binary on a list of command lines and returns one answer per line
 // of its standard output, plus its exit status.
 struct SimRun {
@@ -16,5 +25,14 @@ struct SimRun {
 };
 
 SimRun RunSimulator(const std::vector<std::string>& lines, const std::vector<std::string>& arguments = {});
+
+// The rows of a usage text's section ("options:", "ops:"): what is written on the left, split into words,
+// and its meaning on the right.
+struct UsageRow {
+    std::vector<std::string> words;  // "--seed", "N" or "until", "path", "equals", "timeout"
+    std::string meaning;
+};
+
+std::vector<UsageRow> UsageSection(const std::string& usage, const std::string& heading);
 
 }  // namespace vantrek::test

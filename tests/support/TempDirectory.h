@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace vantrek::test {
 
@@ -17,5 +18,8 @@ class TempDirectory {
   private:
     std::filesystem::path path_;
 };
+
+// The bytes of a file, empty when it cannot be read.
+std::string ReadBytes(const std::filesystem::path& file);
 
 }  // namespace vantrek::test

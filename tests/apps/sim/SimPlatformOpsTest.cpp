@@ -45,13 +45,20 @@ TEST(SimPlatformOps, TheClockStartsAtNowAndIsSetAndAdvanced) {
             R"({"op":"clock","advance":90})",
             R"({"op":"clock","set":"2027-01-31T23:59:00","advance":120})",
             R"({"op":"clock","set":"2027-02-30T00:00:00"})",
+            R"({"op":"clock","set":"9999-12-31T23:59:00","advance":59})",
+            R"({"op":"clock","advance":1})",
+            R"({"op":"clock"})",
         },
         {"--now", "2026-12-31T23:59:00"});
-    ASSERT_EQ(run.answers.size(), 4u);
+    ASSERT_EQ(run.answers.size(), 7u);
     EXPECT_EQ(run.answers[0]["now"], "2026-12-31T23:59:00");
     EXPECT_EQ(run.answers[1]["now"], "2027-01-01T00:00:30");
     EXPECT_EQ(run.answers[2]["now"], "2027-02-01T00:01:00");
     EXPECT_FALSE(run.answers[3]["ok"].get<bool>());
+    // The last second the clock can show; one more is refused and leaves it there.
+    EXPECT_EQ(run.answers[4]["now"], "9999-12-31T23:59:59");
+    EXPECT_FALSE(run.answers[5]["ok"].get<bool>());
+    EXPECT_EQ(run.answers[6]["now"], "9999-12-31T23:59:59");
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ namespace {
 
 using test::RunSimulator;
 
+// `head`, then a value of arrays nested `depth` deep, then `tail`.
+std::string Nested(const std::string& head, int depth, const std::string& tail) {
+    return head + std::string(depth, '[') + std::string(depth, ']') + tail;
+}
+
 TEST(SimulatorProtocol, DrivesTheDemoSceneEndToEnd) {
     auto run = RunSimulator({
         R"({"op":"load","scene":"Demo"})",
@@ -65,6 +70,27 @@ TEST(SimulatorProtocol, BadCommandsAnswerWithTheirReason) {
         {R"({"op":"prefs-set","key":"k","value":3000000000})", "prefs-set needs a text value"},
         {R"({"op":"swipe","dir":"sideways"})", "\"dir\" must be left, right, up or down"},
         {R"({"op":"until","path":"/Counter#DemoCounter.ticks","equals":-1,"timeout":0.1})", "timeout"},
+        // Values that cannot be what the op needs: too large for a double, for the frames one command
+        // may run, for the clock or for a float.
+        {R"({"op":"frames","n":1e400})", "a number too large for a double"},
+        {R"({"op":"frames","n":-123456789012345678901234567890123456789e300})",
+         "a number too large for a double"},
+        {R"({"op":"run","seconds":1e17})", "\"seconds\" must be a number from 0 to 35791394.1166667"},
+        {R"({"op":"run","seconds":1e300})", "2147483647 frames at most"},
+        {R"({"op":"run","seconds":-0.5})", "\"seconds\" must be a number from 0"},
+        {R"({"op":"until","path":"/Counter#DemoCounter.ticks","equals":-1,"timeout":1e300})",
+         "\"timeout\" must be a number from 0"},
+        {R"({"op":"clock","advance":1e300})", "the clock keeps to the years 0000 to 9999"},
+        {R"({"op":"clock","advance":-1e300})", "the clock keeps to the years 0000 to 9999"},
+        {R"({"op":"press","x":1e300,"y":0})", "\"x\" must be a number from"},
+        {R"({"op":"swipe","dir":"up","length":-1e300})", "\"length\" must be a number from"},
+        {R"({"op":"spawn","template":"DemoBox","position":[0,1e300,0]})", "\"position\" must be [x, y, z]"},
+        // Nesting far deeper than any command needs stops the parse before anything walks it.
+        {Nested(R"({"op":"set","path":"/Counter#DemoCounter.message","value":)", 5000, "}"),
+         "the line nests deeper than 64 levels"},
+        {Nested(R"({"op":"call","path":"/Counter","component":"DemoCounter","method":"Add","args":)", 100000,
+                "}"),
+         "the line nests deeper than 64 levels"},
     };
     std::vector<std::string> lines{R"({"op":"load","scene":"Demo"})"};
     for (const auto& [line, _] : cases)
@@ -77,6 +103,15 @@ TEST(SimulatorProtocol, BadCommandsAnswerWithTheirReason) {
         EXPECT_FALSE(a["ok"].get<bool>());
         EXPECT_NE(a["error"].get<std::string>().find(cases[i].second), std::string::npos) << a.dump();
     }
+}
+
+TEST(SimulatorProtocol, LinesNestedUpToTheLimitAreCommands) {
+    // The command is the first level: 63 more fit, 64 more do not.
+    auto run = RunSimulator({Nested(R"({"op":"frames","n":1,"unused":)", 63, "}"),
+                             Nested(R"({"op":"frames","n":1,"unused":)", 64, "}")});
+    ASSERT_EQ(run.answers.size(), 2u) << run.standardError;
+    EXPECT_EQ(run.answers[0]["ok"], true) << run.answers[0].dump();
+    EXPECT_EQ(run.answers[1]["ok"], false) << run.answers[1].dump();
 }
 
 TEST(SimulatorProtocol, InputOperationsRunTheirFramesAndBootReachesTheMainScene) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <string>
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
@@ -47,7 +49,10 @@ TEST_P(AudioSourcePitch, PlaysForTheClipsLengthDividedByItsPitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, AudioSourcePitch,
-                         ::testing::Values(PitchCase{1.0f, 60}, PitchCase{0.75f, 80}, PitchCase{2.0f, 30}));
+                         ::testing::Values(PitchCase{1.0f, 60}, PitchCase{0.75f, 80}, PitchCase{2.0f, 30}),
+                         [](const ::testing::TestParamInfo<PitchCase>& c) {
+                             return "pitch" + std::to_string(std::lround(c.param.pitch * 100)) + "Percent";
+                         });
 
 TEST_F(AudioSourceTest, LoopingSourcePlaysUntilStopped) {
     source->loop = true;

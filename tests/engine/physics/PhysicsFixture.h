@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace vantrek {
+
+inline void PrintTo(Vector3 v, std::ostream* out) {
+    *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 
 // Writes down every contact and trigger event its object hears, in order.
 class ContactLog : public Component {

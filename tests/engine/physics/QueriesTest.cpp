@@ -105,6 +105,14 @@ TEST_F(QueriesTest, OverlapSphereKeepsTheMaskedLayersWithinReach) {
               (std::vector<std::string>{"Coin", "Edge", "Ground", "Near", "Wide"}));
 }
 
+TEST_F(QueriesTest, OverlapSphereOfNegativeRadiusFindsNothing) {
+    OnLayer("Holder", {0, 0, 0}, Layers::kBarrier);   // holds the centre
+    OnLayer("Far", {0, 0, 10.5f}, Layers::kBarrier);  // 10 away
+    for (float radius : {-1.0f, -20.0f, -Physics::kInfinity}) {
+        EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, radius, Layers::kEverything).empty()) << radius;
+    }
+}
+
 TEST_F(QueriesTest, BoundsFollowScaleAndRightAngleTurnsOfTheParents) {
     GameObject* segment = world.CreateObject("Segment");
     segment->transform.localPosition = {10, 0, 20};

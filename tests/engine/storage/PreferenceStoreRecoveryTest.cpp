@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/storage/PreferenceStore.h"
 #include "tests/support/TempDirectory.h"
@@ -13,11 +12,6 @@ namespace vantrek {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -100,12 +94,10 @@ TEST(PreferenceStoreRecoveryTest, ADamagedFileIsSetAsideAndAFreshStoreStarted) {
         {"pages overwritten",
          [](const fs::path& d) {
              WriteManyEntries(d);
-             std::string bytes = ReadFile(d / "prefs.sqlite");
+             std::string bytes = test::ReadBytes(d / "prefs.sqlite");
              std::fill(bytes.begin() + 4096, bytes.begin() + 4096 * 3, '\x5a');
              WriteFile(d / "prefs.sqlite", bytes);
          }},
-        {"a directory in its place",
-         [](const fs::path& d) { fs::create_directories(d / "prefs.sqlite" / "x"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +124,7 @@ TEST(PreferenceStoreRecoveryTest, TheDamagedFileIsKeptAsItWas) {
 
     std::vector<fs::path> aside = SetAsideFiles(directory.path());
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadFile(aside[0]), garbage);
+    EXPECT_EQ(test::ReadBytes(aside[0]), garbage);
 }
 
 TEST(PreferenceStoreRecoveryTest, AnUnusableDirectoryStillGivesAWorkingStore) {

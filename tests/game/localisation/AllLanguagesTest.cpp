@@ -99,11 +99,23 @@ TEST(AllLanguagesTest, EnglishTextsAreTheGamesOwnWording) {
     EXPECT_EQ(AllLanguages::otherNameItemBonus[4][0], "SCOREBOOSTER");
 }
 
+TEST(AllLanguagesTest, TheShareTextNamesTheCharacterItUnlocksAsHerCardDoes) {
+    // One character, one name: the share text promises the character of the second card.
+    const std::string name = "Stella";
+    for (size_t language = 0; language < kLanguages; ++language) {
+        SCOPED_TRACE(AllLanguages::listLangShort[language]);
+        EXPECT_NE(AllLanguages::heroInfoHero[1][language].find(name), std::string::npos);
+        EXPECT_NE(AllLanguages::menuNoteShare[language].find("<color=green>" + name + "</color>"),
+                  std::string::npos)
+            << AllLanguages::menuNoteShare[language];
+    }
+}
+
 // The entries a language deliberately writes as English does: the product names kept in Latin letters
 // (HOVERBOARD, HOVERBIKE) and words the language uses unchanged ("BONUS", "SCORE", "ONLINE", "Total:").
 // Anything else equal to English is a text left untranslated.
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
-    {"RU", {}},
+    {"RU", {"otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
     {"FR",
      {"menuMissions", "otherNameItemBonus.2", "playBonus", "playBonusTitle", "shopHoverbike",
       "shopHoverboard", "shopJetpack", "topScore"}},

@@ -51,6 +51,31 @@ TEST_F(LanguageChoiceTest, AnUnsupportedDeviceLanguageKeepsBeingAskedOnLaterLaun
     EXPECT_EQ(Modules::autoCheckLang, 0);
 }
 
+TEST_F(LanguageChoiceTest, ALaunchThatTakesANewDeviceLanguageKeepsEverySetting) {
+    LaunchSpeaking("it_IT.UTF-8");
+    Modules::volumeBackground = 0;
+    Modules::volumeAction = 0;
+    Modules::reducedEffect = 1;
+    Modules::valueSensitivity = 20;
+    Modules::countryEnemy = 0;
+    Modules::curvedWorld = 0;
+    Modules::SaveSettingValue();
+
+    LaunchSpeaking("fr_FR.UTF-8");
+    EXPECT_EQ(Modules::indexLanguage, 2);
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch == 0 ? "the launch that takes French" : "the launch after it");
+        EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "FR");
+        EXPECT_EQ(Modules::volumeBackground, 0);
+        EXPECT_EQ(Modules::volumeAction, 0);
+        EXPECT_EQ(Modules::reducedEffect, 1);
+        EXPECT_EQ(Modules::valueSensitivity, 20);
+        EXPECT_EQ(Modules::countryEnemy, 0);
+        EXPECT_EQ(Modules::curvedWorld, 0);
+        LaunchSpeaking("it_IT.UTF-8");
+    }
+}
+
 TEST_F(LanguageChoiceTest, ALanguageSwitchedOffIsNotTakenFromTheDevice) {
     AllLanguages::listSupport[1] = false;
     LaunchSpeaking("ru_RU.UTF-8");

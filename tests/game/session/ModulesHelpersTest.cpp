@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Layers.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/session/Modules.h"
@@ -32,7 +34,14 @@ INSTANTIATE_TEST_SUITE_P(Items, DurationTest,
                                          DurationCase{TypeItems::balloon, 4, 2, 4, {16, 18}},
                                          DurationCase{TypeItems::sneaker, 1, 9, 9, {8, 13}},
                                          DurationCase{TypeItems::hoverbike, 9, 9, 2, {11, 16}},
-                                         DurationCase{TypeItems::magnet, 9, 9, 9, {5, 10}}));
+                                         DurationCase{TypeItems::magnet, 9, 9, 9, {5, 10}}),
+                         [](const testing::TestParamInfo<DurationCase>& c) {
+                             const DurationCase& d = c.param;
+                             return EnumNames<TypeItems>::names()[static_cast<size_t>(d.item)] + "_power" +
+                                    std::to_string(d.levelUpgradePower) + "_skis" +
+                                    std::to_string(d.levelUpgradeSkis) + "_cable" +
+                                    std::to_string(d.levelUpgradeCable);
+                         });
 
 TEST(IntParseFastTest, ReadsDecimalDigitsWithoutChecks) {
     EXPECT_EQ(Modules::IntParseFast("007"), 7);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -30,8 +31,17 @@ void PrintTo(const TranslationTable& table, std::ostream* out) {
     *out << table.name;
 }
 
-// The product names every language writes in Latin capitals; an entry that is only one stays as is.
+// The product names every language writes in Latin letters, in capitals wherever English does; an entry
+// that is only one stays as is.
 const std::set<std::string_view> kProductNames = {"HOVERBOARD", "HOVERBIKE"};
+
+// Whether `text` holds `word`, with ASCII letters compared regardless of case.
+bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
+    auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    return !std::ranges::search(text, word, same).empty();
+}
 
 const auto kTranslationTables = std::to_array<TranslationTable>({
     {"Russian", TextsRussian, Script::cased},
@@ -107,6 +117,20 @@ TEST_P(TranslationTablesTest, KeepsTheLineBreaksOfEnglish) {
     // Cards and two-line hints are laid out line by line, so a lost or extra break shifts them.
     for (const LanguageText& entry : Table())
         EXPECT_EQ(LineBreaks(entry.text), LineBreaks(EnglishText(entry.key))) << entry.key;
+}
+
+TEST_P(TranslationTablesTest, WritesTheProductNamesInLatinLettersAsEnglishDoes) {
+    for (const LanguageText& entry : Table()) {
+        const std::string_view english = EnglishText(entry.key);
+        for (std::string_view name : kProductNames) {
+            if (ContainsIgnoringCase(english, name)) {
+                EXPECT_TRUE(ContainsIgnoringCase(entry.text, name)) << entry.key << ": " << entry.text;
+            }
+            if (english.find(name) != std::string_view::npos) {
+                EXPECT_NE(entry.text.find(name), std::string_view::npos) << entry.key << ": " << entry.text;
+            }
+        }
+    }
 }
 
 TEST_P(TranslationTablesTest, WinCountTitleHasOneMarkForTheNumber) {
