@@ -1,5 +1,7 @@
 #include "engine/compat/Compat.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +55,27 @@ std::string Plain(const Decimal& d, float magnitude) {
            d.digits.substr(static_cast<size_t>(d.exponent + 1));
 }
 
+// strtod also takes leading spaces, a plus sign and hexadecimal, which from_chars refuses.
+bool StartsLikeANumber(std::string_view text) {
+    std::string_view rest = text.substr(text.starts_with('-') ? 1 : 0);
+    if (rest.empty()) return false;
+    const unsigned char first = static_cast<unsigned char>(rest.front());
+    if (!std::isdigit(first) && first != '.' && std::tolower(first) != 'i' && std::tolower(first) != 'n')
+        return false;
+    return !(rest.size() > 1 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X'));
+}
+
 }  // namespace
+
+std::optional<double> ParseDouble(std::string_view text) {
+    if (!StartsLikeANumber(text)) return std::nullopt;
+    std::string copy(text);  // strtod needs the end marked
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || errno == ERANGE) return std::nullopt;
+    return value;
+}
 
 std::string ShortestFloatText(float value) {
     if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";

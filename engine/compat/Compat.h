@@ -4,7 +4,9 @@
 // builds. Include this instead of <coroutine>, and format floats with ShortestFloatText instead of
 // std::to_chars. That library has no std::ranges algorithms either: use the iterator forms.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #if __has_include(<coroutine>)
 #include <coroutine>
@@ -28,5 +30,10 @@ namespace vantrek {
 // plain or scientific notation, whichever is shorter, plain on a tie; "inf", "-inf" and "nan" otherwise.
 // Saved values use it, so both builds write the same bytes.
 std::string ShortestFloatText(float value);
+
+// The number in the whole of `text` as std::from_chars reads one: an optional minus, digits with an
+// optional point and exponent, or inf and nan; no spaces, plus sign or hexadecimal. Empty when the text is
+// anything else or the number is out of a double's range.
+std::optional<double> ParseDouble(std::string_view text);
 
 }  // namespace vantrek

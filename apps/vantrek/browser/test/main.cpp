@@ -37,14 +37,10 @@ void Attach(vantrek::DesktopGame& game) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vantrek_sim(const char* line) {
     static std::string answer;
-    vantrek::Json reply;
-    if (!Session()) {
-        reply = {{"ok", false}, {"error", "the game has not started"}};
-    } else {
+    vantrek::Json reply = {{"ok", false}, {"error", "the game has not started"}};
+    if (Session()) {
         Session()->SetScreenSize(vantrek::Screen::width(), vantrek::Screen::height());
-        vantrek::Json command = vantrek::Json::parse(line, nullptr, false);
-        reply = command.is_discarded() ? vantrek::Json{{"ok", false}, {"error", "not a JSON line"}}
-                                       : Session()->Handle(command);
+        reply = Session()->Handle(line);
     }
     answer = reply.dump(-1, ' ', false, vantrek::Json::error_handler_t::replace);
     return answer.c_str();

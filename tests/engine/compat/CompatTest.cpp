@@ -64,6 +64,23 @@ TEST(ShortestFloatTextTest, ReadsBackAsTheSameFloat) {
     }
 }
 
+// Numbers on the command line and in settings read the same in both builds.
+TEST(ParseDoubleTest, ReadsWhatFromCharsReadsAndRefusesTheRest) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"0", 0.0},  {"-2.5", -2.5}, {"1e3", 1000.0}, {".5", 0.5},   {"0.016666", 0.016666},
+        {"", {}},    {" 1", {}},     {"1 ", {}},      {"+1", {}},    {"0x10", {}},
+        {"1,5", {}}, {"abc", {}},    {"-", {}},       {"1e999", {}}, {"12px", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseDouble(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_TRUE(std::isinf(ParseDouble("inf").value_or(0)));
+    EXPECT_TRUE(std::isnan(ParseDouble("nan").value_or(0)));
+}
+
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L && !defined(_LIBCPP_VERSION)
 // Where the standard library has it, the text is exactly std::to_chars's: saved data written before the
 // browser build existed reads and writes the same.
