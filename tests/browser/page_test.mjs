@@ -32,9 +32,7 @@ async function openPage() {
 
 // The page's own frames (not the contract's): what a player's browser would run meanwhile.
 async function framesPass(count) {
-  const start = (await sim({ op: "get", path: "InputProbe.pointerDowns" }), await page.evaluate("performance.now()"));
   await page.evaluate(`new Promise((done) => { let n = 0; const next = () => (++n >= ${count} ? done() : requestAnimationFrame(next)); requestAnimationFrame(next); })`);
-  return (await page.evaluate("performance.now()")) - start;
 }
 
 before(async () => {
@@ -98,6 +96,29 @@ describe("touch", () => {
     assert.equal(await get("InputProbe.pointerDowns"), downs + 1);
     assert.equal(await get("InputProbe.pointerUps"), ups + 1);
     assert.ok(Math.abs((await get("InputProbe.upX")) - 90 * PHONE.deviceScaleFactor) <= 2);
+  });
+});
+
+describe("orientation", () => {
+  it("follows a turn to landscape and back, drawing and reading touches at the new size", async () => {
+    const turn = (width, height) =>
+      page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: PHONE.deviceScaleFactor, mobile: true });
+    const scale = PHONE.deviceScaleFactor;
+    try {
+      await turn(PHONE.height, PHONE.width);
+      await framesPass(5);
+      assert.deepEqual(await page.evaluate("[Module.canvas.width, Module.canvas.height]"), [PHONE.height * scale, PHONE.width * scale]);
+      await page.touch("touchStart", 600, 50);
+      await framesPass(2);
+      await page.touch("touchEnd", 600, 50);
+      await framesPass(2);
+      assert.ok(Math.abs((await get("InputProbe.upX")) - 600 * scale) <= 2);
+      assert.ok(Math.abs((await get("InputProbe.upY")) - (PHONE.width - 50) * scale) <= 2);
+    } finally {
+      await turn(PHONE.width, PHONE.height);
+    }
+    await framesPass(5);
+    assert.deepEqual(await page.evaluate("[Module.canvas.width, Module.canvas.height]"), [PHONE.width * scale, PHONE.height * scale]);
   });
 });
 

@@ -157,7 +157,8 @@ export async function launchPhone() {
       }
       if (child.exitCode === null) child.kill("SIGKILL");
       await exited;
-      rmSync(profile, { recursive: true, force: true });
+      // Its helper processes may still be finishing writes into the profile for a moment.
+      rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
     },
   };
   await devtools.send("Browser.getVersion").catch((e) => {
