@@ -9,8 +9,6 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
-#include "engine/core/World.h"
 
 namespace vantrek {
 
@@ -53,27 +51,12 @@ struct WebClient::Transfer {
     }
 };
 
-WebClient::WebClient() : WebClient(std::chrono::seconds(Settings::GetInt("webTimeoutSeconds"))) {}
-
 WebClient::WebClient(std::chrono::seconds transferTimeout) : timeout(transferTimeout), multi(nullptr) {}
 
 WebClient::~WebClient() {
     for (auto& [fetch, transfer] : transfers)
         transfer->request->Finish("the game closed its web client");
     transfers.clear();
-}
-
-WebClient* WebClient::Current() {
-    World* world = World::Current();
-    return world ? world->GetSystem<WebClient>() : nullptr;
-}
-
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url) {
-    return Start(url, {}, false);
-}
-
-std::shared_ptr<WebRequest> WebClient::Post(const std::string& url, const WebForm& form) {
-    return Start(url, form.Encode(), true);
 }
 
 std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string postBody, bool isPost) {
