@@ -9,12 +9,16 @@ namespace {
 class Ticker : public Component {
     VANTREK_COMPONENT(Ticker)
     static void Reflect(ClassBuilder<Ticker>& t) {
-        t.Field("value", &Ticker::value).Field("link", &Ticker::link).Method("Tick", &Ticker::Tick);
+        t.Field("value", &Ticker::value)
+            .Field("link", &Ticker::link)
+            .Method("Tick", &Ticker::Tick)
+            .Method("Again", &Ticker::Again);
     }
     float value = 0;
     Ref<GameObject> link;
     void Update() override { value += 1; }
     void Tick() { value -= 1; }
+    void Again() { Invoke("Again", 0); }
 };
 VANTREK_REGISTER_COMPONENT(Ticker);
 
@@ -65,6 +69,22 @@ void Frame500Objects200Calls(benchmark::State& state) {
         world.Frame(1.0 / 60);
 }
 BENCHMARK(Frame500Objects200Calls);
+
+// One pass over N calls that are all due, each scheduling itself again at once: the pass must stay
+// linear in N (the rescheduled calls wait for the next frame).
+void SchedulerPassOfDueCalls(benchmark::State& state) {
+    World world;
+    auto calls = static_cast<int>(state.range(0));
+    GameObject* root = world.CreateObject("Root");
+    for (int i = 0; i < calls; ++i) {
+        auto* t = world.CreateObject("T", root)->AddComponent<Ticker>();
+        t->Invoke("Again", 0);
+    }
+    for (auto _ : state)
+        world.scheduler().RunDue(world.clock().time);
+    state.SetComplexityN(calls);
+}
+BENCHMARK(SchedulerPassOfDueCalls)->RangeMultiplier(4)->Range(256, 16384)->Complexity();
 
 }  // namespace
 }  // namespace vantrek

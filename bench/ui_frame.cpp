@@ -1,9 +1,20 @@
-// The user interface's share of a frame: layouts before and after, and routing a held press, on a page
-// of a scroll list and a HUD, beside 2000 scene objects that are no part of any canvas.
+// The user interface's share of a frame, on a page of a scroll list and a HUD (about 200 elements)
+// beside 2000 scene objects that are no part of any canvas: a frame where a held drag scrolls the
+// list (one layout), and a frame where nothing changed (only the check that nothing did). And a
+// whole frame of the showcase scene as the simulator runs it, every platform service installed.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/ContentLibrary.h"
+#include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/services/EngineServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -59,27 +70,82 @@ void BuildPage(World& world) {
     }
 }
 
+// The page beside 20 segments of 99 pieces, with the pointer routed to it.
+class PageWorld {
+  public:
+    PageWorld() {
+        Input::Reset();
+        world.AddSystem(std::make_unique<UIInput>());
+        for (int i = 0; i < 20; ++i) {
+            GameObject* segment = world.CreateObject("Segment");
+            for (int j = 0; j < 99; ++j)
+                world.CreateObject("Piece", segment);
+        }
+        BuildPage(world);
+        world.Frame(1.0 / 60);
+    }
+    ~PageWorld() { Input::Reset(); }
+
+    World world;
+};
+
 void UiFramePageAnd2000SceneObjects(benchmark::State& state) {
+    PageWorld page;
+    Input::FeedPointerDown({240, 400});
+    page.world.Frame(1.0 / 60);
+    float y = 400;
+    for (auto _ : state) {
+        y = y > 600 ? 400 : y + 2;
+        Input::FeedPointerMove({240, y});
+        page.world.Frame(1.0 / 60);
+    }
+}
+BENCHMARK(UiFramePageAnd2000SceneObjects)->Unit(benchmark::kMicrosecond);
+
+void UiFrameNothingChanged(benchmark::State& state) {
+    PageWorld page;
+    for (auto _ : state)
+        page.world.Frame(1.0 / 60);
+}
+BENCHMARK(UiFrameNothingChanged)->Unit(benchmark::kMicrosecond);
+
+// The same world without UIInput's and UILayout's work: what the frame costs the UI is the difference.
+void UiFrameBaselineWithoutUi(benchmark::State& state) {
     Input::Reset();
     World world;
-    world.AddSystem(std::make_unique<UIInput>());
     for (int i = 0; i < 20; ++i) {
         GameObject* segment = world.CreateObject("Segment");
         for (int j = 0; j < 99; ++j)
             world.CreateObject("Piece", segment);
     }
-    BuildPage(world);
-    Input::FeedPointerDown({240, 400});
     world.Frame(1.0 / 60);
-    float y = 400;
-    for (auto _ : state) {
-        y = y > 600 ? 400 : y + 2;
-        Input::FeedPointerMove({240, y});
+    for (auto _ : state)
         world.Frame(1.0 / 60);
-    }
-    Input::Reset();
 }
-BENCHMARK(UiFramePageAnd2000SceneObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UiFrameBaselineWithoutUi)->Unit(benchmark::kMicrosecond);
+
+void ShowcaseFrameWithEveryService(benchmark::State& state) {
+    Input::Reset();
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("vantrek-bench-" + std::to_string(getpid()));
+    {
+        Settings::Load(VANTREK_CONTENT_DIR);
+        Screen::Set(480, 800);
+        ContentLibrary content(VANTREK_CONTENT_DIR);
+        World world;
+        world.SetContent(&content);
+        InstallEngineServices(world, data, std::make_unique<SilentAudioBackend>());
+        world.LoadSceneNow("Showcase");
+        world.Frame(1.0 / 60);
+        for (auto _ : state)
+            world.Frame(1.0 / 60);
+        state.counters["frames/s"] =
+            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        world.Shutdown();
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(ShowcaseFrameWithEveryService)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantrek

@@ -14,7 +14,25 @@ struct DrawItem {
     Matrix4x4 model;
     MeshShape shape = MeshShape::box;
     Color color;
-    unsigned texture = 0;  // a GL texture name, 0 for flat colour
+    unsigned texture = 0;   // a GL texture name, 0 for flat colour
+    bool emissive = false;  // its own light: drawn in its colour, unlit
+};
+
+// A corner of a flat quad drawn after the meshes (particles, shadows, glows), in world space.
+struct SpriteVertex {
+    Vector3 position;
+    float u = 0, v = 0;
+    Color color;
+};
+
+enum class SpriteBlend { alpha, additive };
+
+// Quads of one material, four corners each, drawn in one call: blended by alpha or added, a soft
+// round dot (texture 0) or a texture.
+struct SpriteBatch {
+    SpriteBlend blend = SpriteBlend::alpha;
+    unsigned texture = 0;
+    std::vector<SpriteVertex> corners;
 };
 
 struct ViewSetup {
@@ -46,6 +64,27 @@ struct FogSetup {
     float end = 200;
 };
 
+// Fog by distance and height (ChangeHeightFog on the camera), over the distance fog.
+struct HeightFogSetup {
+    bool enabled = false;
+    Color color{0.87f, 0.91f, 0.95f, 1};
+    float start = 20;
+    float end = 160;
+    float baseHeight = 0;
+    float topHeight = 12;
+    float density = 0.85f;
+};
+
+// The turning sky dome (SkyDome on the camera): colours and the cloud puffs already turned, each
+// a direction and the cosine of its radius.
+struct SkySetup {
+    bool enabled = false;
+    Color top;
+    Color horizon;
+    Color cloud;
+    std::vector<Vector4> puffs;
+};
+
 // The four curved-world values as the vertex shader reads them.
 struct BendSetup {
     float horizontalBend = 0;
@@ -58,8 +97,12 @@ struct RenderFrame {
     ViewSetup view;
     LightSetup light;
     FogSetup fog;
+    HeightFogSetup heightFog;
+    SkySetup sky;
     BendSetup bend;
     std::vector<DrawItem> items;
+    // Drawn after every mesh, in this order: shadows, then see-through, then added light.
+    std::vector<SpriteBatch> sprites;
 };
 
 }  // namespace vantrek

@@ -7,10 +7,13 @@
 
 #include "render/Shaders.h"
 #include "render/ShapeMeshes.h"
+#include "render/WorldUniforms.h"
 
 namespace vantrek {
 
 namespace {
+
+constexpr float kRadiansPerDegree = 3.14159265f / 180;
 
 // Normals follow the inverse transpose of the model's 3x3 part (scales are not uniform).
 std::array<float, 9> NormalMatrix(const Matrix4x4& m) {
@@ -30,7 +33,8 @@ std::array<float, 9> NormalMatrix(const Matrix4x4& m) {
 
 SceneRenderer::SceneRenderer()
     : meshShader_(shaders::kMeshVertex, shaders::kMeshFragment),
-      skyShader_(shaders::kSkyVertex, shaders::kSkyFragment) {
+      skyShader_(shaders::kSkyVertex, shaders::kSkyFragment),
+      skyDomeShader_(shaders::kSkyVertex, shaders::kSkyDomeFragment) {
     glGenVertexArrays(1, &emptyVao_);
     static_assert(1 << (kSegmentLevels - 1) == ShapeMeshes::kMaxSegments);
     for (size_t shape = 0; shape < meshes_.size(); ++shape)
@@ -46,7 +50,11 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    DrawBackground(frame.view);
+    float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
+    const ViewSetup& v = frame.view;
+    Matrix4x4 viewProjection =
+        Matrix4x4::Perspective(v.fieldOfView, aspect, v.nearPlane, v.farPlane) * v.view;
+    DrawBackground(frame);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // The world is left-handed and eye space right-handed, so outward faces wind clockwise on screen.
@@ -55,39 +63,89 @@ void SceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     meshShader_.Use();
-    SetFrameUniforms(frame, width, height);
-    for (const vantrek::DrawItem* item : DrawOrder(frame))
-        DrawItem(*item);
+    SetFrameUniforms(frame, viewProjection);
+    std::vector<const vantrek::DrawItem*> order = DrawOrder(frame);
+    auto seeThrough = std::find_if(order.begin(), order.end(),
+                                   [](const vantrek::DrawItem* item) { return item->color.a < 1; });
+    for (auto it = order.begin(); it != seeThrough; ++it)
+        DrawItem(**it);
+    if (frame.sky.enabled) {
+        DrawSkyDome(frame, aspect);
+        meshShader_.Use();
+    }
+    for (auto it = seeThrough; it != order.end(); ++it)
+        DrawItem(**it);
+    sprites_.Draw(frame, viewProjection);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneRenderer::DrawBackground(const ViewSetup& view) {
+void SceneRenderer::DrawBackground(const RenderFrame& frame) {
+    const ViewSetup& view = frame.view;
     const Color& c = view.clearColor;
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!view.skyGradient) return;
+    // The dome is drawn after the solid meshes, only where they left the sky showing.
+    if (!view.skyGradient || frame.sky.enabled) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glBindVertexArray(emptyVao_);
     skyShader_.Use();
     glUniform4f(skyShader_.Uniform("uTop"), view.skyTop.r, view.skyTop.g, view.skyTop.b, view.skyTop.a);
     glUniform4f(skyShader_.Uniform("uBottom"), view.skyBottom.r, view.skyBottom.g, view.skyBottom.b,
                 view.skyBottom.a);
-    glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void SceneRenderer::SetFrameUniforms(const RenderFrame& frame, int width, int height) {
-    const ViewSetup& v = frame.view;
-    float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1;
-    Matrix4x4 viewProjection =
-        Matrix4x4::Perspective(v.fieldOfView, aspect, v.nearPlane, v.farPlane) * v.view;
-    glUniformMatrix4fv(meshShader_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    glUniform3f(meshShader_.Uniform("uCameraPosition"), v.position.x, v.position.y, v.position.z);
-    const BendSetup& b = frame.bend;
-    glUniform4f(meshShader_.Uniform("uBend"), b.horizontalBend, b.verticalBend, b.horizontalBias,
-                b.verticalBias);
-    glUniform1f(meshShader_.Uniform("uBendScale"), kBendScale);
+void SceneRenderer::DrawSkyDome(const RenderFrame& frame, float aspect) {
+    const SkySetup& sky = frame.sky;
+    const Matrix4x4& eye = frame.view.view;
+    // The rows of the eye matrix are the camera's axes in the world (the third one looks back).
+    Vector3 right{eye.At(0, 0), eye.At(0, 1), eye.At(0, 2)};
+    Vector3 up{eye.At(1, 0), eye.At(1, 1), eye.At(1, 2)};
+    Vector3 forward{-eye.At(2, 0), -eye.At(2, 1), -eye.At(2, 2)};
+    float halfHeight = std::tan(frame.view.fieldOfView * kRadiansPerDegree / 2);
+    float halfWidth = halfHeight * aspect;
+    // Only the puffs that may show in the view go to the shader, which tests every pixel against each.
+    float viewReach = std::atan(std::sqrt(halfWidth * halfWidth + halfHeight * halfHeight));
+    std::array<Vector4, kMaxSkyPuffs> puffs;
+    int shown = 0;
+    for (const Vector4& puff : sky.puffs) {
+        float apart = std::acos(std::clamp(Vector3::Dot({puff.x, puff.y, puff.z}, forward), -1.0f, 1.0f));
+        if (apart < viewReach + std::acos(std::clamp(puff.w, -1.0f, 1.0f)) &&
+            shown < static_cast<int>(kMaxSkyPuffs))
+            puffs[static_cast<size_t>(shown++)] = puff;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    ShaderProgram& shader = skyDomeShader_;
+    shader.Use();
+    glUniform3f(shader.Uniform("uEyeRight"), right.x * halfWidth, right.y * halfWidth, right.z * halfWidth);
+    glUniform3f(shader.Uniform("uEyeUp"), up.x * halfHeight, up.y * halfHeight, up.z * halfHeight);
+    glUniform3f(shader.Uniform("uEyeForward"), forward.x, forward.y, forward.z);
+    glUniform3f(shader.Uniform("uTop"), sky.top.r, sky.top.g, sky.top.b);
+    glUniform3f(shader.Uniform("uHorizon"), sky.horizon.r, sky.horizon.g, sky.horizon.b);
+    glUniform4f(shader.Uniform("uCloud"), sky.cloud.r, sky.cloud.g, sky.cloud.b, sky.cloud.a);
+    Vector3 toSun = (frame.light.direction * -1.0f).normalized();
+    glUniform3f(shader.Uniform("uToSun"), toSun.x, toSun.y, toSun.z);
+    const Color& sun = frame.light.color;
+    glUniform3f(shader.Uniform("uSunColor"), sun.r, sun.g, sun.b);
+    if (shown > 0)
+        glUniform4fv(shader.Uniform("uPuffs"), shown, reinterpret_cast<const float*>(puffs.data()));
+    glUniform1i(shader.Uniform("uPuffCount"), shown);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+}
+
+void SceneRenderer::SetFrameUniforms(const RenderFrame& frame, const Matrix4x4& viewProjection) {
+    SetWorldUniforms(meshShader_, frame, viewProjection);
     Vector3 toLight = (frame.light.direction * -1.0f).normalized();
     glUniform3f(meshShader_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     const Color& lc = frame.light.color;
@@ -95,9 +153,6 @@ void SceneRenderer::SetFrameUniforms(const RenderFrame& frame, int width, int he
     glUniform3f(meshShader_.Uniform("uLightColor"), lc.r * k, lc.g * k, lc.b * k);
     const Color& a = frame.light.ambient;
     glUniform3f(meshShader_.Uniform("uAmbient"), a.r, a.g, a.b);
-    glUniform1i(meshShader_.Uniform("uFog"), frame.fog.enabled ? 1 : 0);
-    glUniform3f(meshShader_.Uniform("uFogColor"), frame.fog.color.r, frame.fog.color.g, frame.fog.color.b);
-    glUniform2f(meshShader_.Uniform("uFogRange"), frame.fog.start, frame.fog.end);
     glUniform1i(meshShader_.Uniform("uTexture"), 0);
 }
 
@@ -107,6 +162,7 @@ void SceneRenderer::DrawItem(const vantrek::DrawItem& item) {
     glUniformMatrix3fv(meshShader_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
     glUniform4f(meshShader_.Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
     glUniform1i(meshShader_.Uniform("uTextured"), item.texture != 0 ? 1 : 0);
+    glUniform1i(meshShader_.Uniform("uEmissive"), item.emissive ? 1 : 0);
     if (item.texture != 0) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, item.texture);

@@ -7,11 +7,13 @@
 #include "render/GpuMesh.h"
 #include "render/RenderFrame.h"
 #include "render/ShaderProgram.h"
+#include "render/SpriteRenderer.h"
 
 namespace vantrek {
 
 // Draws one camera's RenderFrame into the bound framebuffer: the sky, then every mesh lit by one
-// directional light and ambient, fogged by distance and bent by the curved world.
+// directional light and ambient, fogged by distance and height and bent by the curved world, then
+// particles, shadows and glows.
 class SceneRenderer {
   public:
     // Offset at 1 unit of bend and 1 unit ahead; 100 units ahead a bend of 1 moves things 10 units.
@@ -20,6 +22,8 @@ class SceneRenderer {
     static constexpr float kSegmentLength = 2.5f;
     // Meshes come cut into 1, 2, 4, ... kMaxSegments segments; long things take the finer ones.
     static constexpr int kSegmentLevels = 5;
+    // The sky shader's room for cloud puffs.
+    static constexpr size_t kMaxSkyPuffs = 36;
 
     SceneRenderer();
     ~SceneRenderer();
@@ -29,8 +33,9 @@ class SceneRenderer {
     void Draw(const RenderFrame& frame, int width, int height);
 
   private:
-    void DrawBackground(const ViewSetup& view);
-    void SetFrameUniforms(const RenderFrame& frame, int width, int height);
+    void DrawBackground(const RenderFrame& frame);
+    void DrawSkyDome(const RenderFrame& frame, float aspect);
+    void SetFrameUniforms(const RenderFrame& frame, const Matrix4x4& viewProjection);
     void DrawItem(const vantrek::DrawItem& item);
     const GpuMesh& MeshFor(const vantrek::DrawItem& item) const;
     // Opaque things near to far (hidden pixels are never shaded), then see-through ones far to near.
@@ -38,6 +43,8 @@ class SceneRenderer {
 
     ShaderProgram meshShader_;
     ShaderProgram skyShader_;
+    ShaderProgram skyDomeShader_;
+    SpriteRenderer sprites_;
     unsigned emptyVao_ = 0;  // the sky triangle has no vertex data, but a core profile wants a VAO bound
     std::array<std::array<std::unique_ptr<GpuMesh>, kSegmentLevels>, 5> meshes_;
 };

@@ -1,13 +1,20 @@
 #include "render/SceneSnapshot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/ChangeHeightFog.h"
 #include "engine/graphics/Fog.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/LightFence.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/ShadowFixed.h"
+#include "engine/graphics/SkyDome.h"
 #include "engine/services/CurvedWorld.h"
+#include "render/SpriteQuads.h"
 #include "render/TextureLibrary.h"
 
 namespace vantrek {
@@ -36,6 +43,12 @@ void SceneSnapshot::Visit(const GameObject& object) {
         const Component& c = *component;
         if (const auto* r = As<MeshRenderer>(c))
             renderers_.push_back(r);
+        else if (const auto* p = As<ParticleSystem>(c))
+            particles_.push_back(p);
+        else if (const auto* s = As<ShadowFixed>(c))
+            shadows_.push_back(s);
+        else if (const auto* fence = As<LightFence>(c))
+            fences_.push_back(fence);
         else if (const auto* cam = As<Camera>(c))
             cameras_.push_back(cam);
         else if (const auto* l = As<Light>(c); l && !light_)
@@ -81,7 +94,40 @@ RenderFrame SceneSnapshot::FrameFor(const Camera& camera, TextureLibrary& textur
         unsigned texture = r->texture.empty() ? 0 : textures.Find(r->texture);
         frame.items.push_back({object.transform.localToWorldMatrix(), r->shape, r->color, texture});
     }
+    AddCameraEffects(camera, frame);
+    AddSprites(camera, textures, frame);
     return frame;
+}
+
+void SceneSnapshot::AddCameraEffects(const Camera& camera, RenderFrame& frame) {
+    const GameObject& eye = camera.gameObject();
+    if (const auto* fog = eye.GetComponent<ChangeHeightFog>(); fog && fog->enabled())
+        frame.heightFog = {true,           fog->color,  fog->startDistance, fog->endDistance, fog->baseHeight,
+                           fog->topHeight, fog->density};
+    const auto* sky = eye.GetComponent<SkyDome>();
+    if (!sky || !sky->enabled()) return;
+    SkySetup& setup = frame.sky;
+    setup = {true, sky->topColor, sky->horizonColor, sky->cloudColor, {}};
+    Quaternion turn = Quaternion::AngleAxis(sky->angle, Vector3::up());
+    for (const SkyDome::Puff& puff : sky->puffs()) {
+        Vector3 d = turn * puff.direction;
+        setup.puffs.push_back({d.x, d.y, d.z, std::cos(puff.radius * 3.14159265f / 180)});
+    }
+}
+
+void SceneSnapshot::AddSprites(const Camera& camera, TextureLibrary& textures, RenderFrame& frame) const {
+    const Transform& eye = camera.transform();
+    Quaternion rotation = eye.rotation();
+    SpriteQuads quads(frame, rotation * Vector3::right(), rotation * Vector3::up());
+    for (const ShadowFixed* shadow : shadows_)
+        if (camera.Sees(shadow->gameObject().layer)) quads.AddShadow(*shadow);
+    for (const ParticleSystem* system : particles_) {
+        if (!camera.Sees(system->gameObject().layer)) continue;
+        quads.AddParticles(*system, system->texture.empty() ? 0 : textures.Find(system->texture));
+    }
+    for (const LightFence* fence : fences_)
+        if (camera.Sees(fence->gameObject().layer)) quads.AddFence(*fence);
+    quads.Finish();
 }
 
 }  // namespace vantrek

@@ -13,6 +13,9 @@ class Light;
 class Fog;
 class CurvedWorld;
 class MeshRenderer;
+class ParticleSystem;
+class ShadowFixed;
+class LightFence;
 class TextureLibrary;
 
 // Everything drawable in the world this frame, gathered in one walk of the active hierarchy (in
@@ -27,9 +30,14 @@ class SceneSnapshot {
 
   private:
     void Visit(const GameObject& object);
+    static void AddCameraEffects(const Camera& camera, RenderFrame& frame);
+    void AddSprites(const Camera& camera, TextureLibrary& textures, RenderFrame& frame) const;
 
     std::vector<const Camera*> cameras_;
     std::vector<const MeshRenderer*> renderers_;
+    std::vector<const ParticleSystem*> particles_;
+    std::vector<const ShadowFixed*> shadows_;
+    std::vector<const LightFence*> fences_;
     const Light* light_ = nullptr;
     const Fog* fog_ = nullptr;
     const CurvedWorld* curve_ = nullptr;

@@ -1,83 +1,211 @@
 #include "render/Shaders.h"
 
+#include <string>
+
 namespace vantrek::shaders {
+
+namespace {
+
+// Every shader starts with this line; a build for another GL flavour changes it here alone.
+constexpr const char* kVersion = "#version 330 core\n";
 
 // The bend: everything ahead of the camera is pushed sideways and up by the square of its distance
 // ahead (after the bias), so the straight track seems to curve away over a hill or round a corner
 // while the near part, where the runner plays, stays straight.
-const char* const kMeshVertex = R"(#version 330 core
+constexpr const char* kBend = R"(
+uniform vec3 uCameraPosition;
+uniform vec4 uBend;  // horizontal bend, vertical bend, horizontal bias, vertical bias
+uniform float uBendScale;
+vec4 Bend(vec4 world) {
+    float ahead = world.z - uCameraPosition.z;
+    float ax = max(ahead - uBend.z, 0.0);
+    float ay = max(ahead - uBend.w, 0.0);
+    world.x += uBend.x * ax * ax * uBendScale;
+    world.y += uBend.y * ay * ay * uBendScale;
+    return world;
+}
+)";
+
+// Distance fog, then the camera's height fog over it: low and far things sink into a haze. The
+// amounts are worked out at the vertices (meshes come cut into short segments along z, so they vary
+// smoothly enough), which leaves the pixels only a mix to do: software rasterisers feel every
+// instruction of a pixel.
+constexpr const char* kFogAmounts = R"(
+uniform bool uFog;
+uniform vec2 uFogRange;
+uniform bool uHeightFog;
+uniform vec4 uHeightFogShape;  // start and end distance, base and top height
+uniform float uHeightFogDensity;
+float DistanceFog(float away) {
+    if (!uFog) return 0.0;
+    return clamp((away - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+}
+float HeightFog(float away, float height) {
+    if (!uHeightFog) return 0.0;
+    vec4 s = uHeightFogShape;
+    float distant = clamp((away - s.x) / max(s.y - s.x, 0.001), 0.0, 1.0);
+    float low = clamp((s.w - height) / max(s.w - s.z, 0.001), 0.0, 1.0);
+    return clamp(uHeightFogDensity, 0.0, 1.0) * distant * low;
+}
+// Both amounts for a point of the world before and after the bend.
+vec2 FogAt(vec4 world, vec4 bent) {
+    float away = length(bent.xyz - uCameraPosition);
+    return vec2(DistanceFog(away), HeightFog(away, world.y));
+}
+)";
+
+constexpr const char* kFogColours = R"(
+uniform vec3 uFogColor;
+uniform vec3 uHeightFogColor;
+vec3 Fogged(vec3 colour, vec2 fog) {
+    return mix(mix(colour, uFogColor, fog.x), uHeightFogColor, fog.y);
+}
+)";
+
+std::string Assemble(std::initializer_list<const char*> parts) {
+    std::string source = kVersion;
+    for (const char* part : parts)
+        source += part;
+    return source;
+}
+
+// The world is flat-faced and low-poly, so light worked out at the vertices looks the same as per
+// pixel on every flat face.
+const std::string meshVertex = Assemble({kBend, kFogAmounts, R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform vec3 uCameraPosition;
-uniform vec4 uBend;  // horizontal bend, vertical bend, horizontal bias, vertical bias
-uniform float uBendScale;
-out vec3 vNormal;
-out vec2 vUv;
-out float vDistance;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    float ahead = world.z - uCameraPosition.z;
-    float ax = max(ahead - uBend.z, 0.0);
-    float ay = max(ahead - uBend.w, 0.0);
-    world.x += uBend.x * ax * ax * uBendScale;
-    world.y += uBend.y * ay * ay * uBendScale;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vDistance = length(world.xyz - uCameraPosition);
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in float vDistance;
-uniform vec4 uColor;
-uniform bool uTextured;
-uniform sampler2D uTexture;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform bool uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+out vec3 vLight;
+out vec2 vUv;
+out vec2 vFog;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 bent = Bend(world);
+    float diffuse = max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);
+    vLight = uAmbient + uLightColor * diffuse;
+    vUv = aUv;
+    vFog = FogAt(world, bent);
+    gl_Position = uViewProjection * bent;
+}
+)"});
+
+const std::string meshFragment = Assemble({kFogColours, R"(
+in vec3 vLight;
+in vec2 vUv;
+in vec2 vFog;
+uniform vec4 uColor;
+uniform bool uTextured;
+uniform bool uEmissive;
+uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor;
     if (uTextured) base *= texture(uTexture, vUv);
-    float diffuse = max(dot(normalize(vNormal), uToLight), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
-    if (uFog) {
-        float amount = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        lit = mix(lit, uFogColor, amount);
-    }
-    fragColor = vec4(lit, base.a);
+    vec3 lit = uEmissive ? base.rgb : base.rgb * vLight;
+    fragColor = vec4(Fogged(lit, vFog), base.a);
 }
-)";
+)"});
 
-const char* const kSkyVertex = R"(#version 330 core
-out float vHeight;
+const std::string spriteVertex = Assemble({kBend, kFogAmounts, R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vFog;  // distance fog, height fog
 void main() {
-    // One triangle covering the screen, made from the vertex index alone.
+    vec4 world = vec4(aPosition, 1.0);
+    vec4 bent = Bend(world);
+    vFog = FogAt(world, bent);
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * bent;
+}
+)"});
+
+const std::string spriteFragment = Assemble({kFogColours, R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vFog;
+uniform bool uTextured;
+uniform bool uAdditive;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 colour = vColor;
+    if (uTextured) {
+        colour *= texture(uTexture, vUv);
+    } else {
+        // A soft round dot: full in the middle, nothing at the rim.
+        float edge = clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0);
+        colour.a *= edge * edge * (3.0 - 2.0 * edge);
+    }
+    // Added light simply fades in fog: it must not add the fog's colour.
+    if (uAdditive) colour.rgb *= (1.0 - vFog.x) * (1.0 - vFog.y);
+    else colour.rgb = Fogged(colour.rgb, vFog);
+    fragColor = colour;
+}
+)"});
+
+// One triangle covering the screen, made from the vertex index alone, at the far end of the depth
+// range: drawn after the solid meshes it only shades what they left uncovered.
+constexpr const char* kScreenTriangle = R"(
+out vec2 vScreen;
+void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vHeight = corner.y;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    vScreen = corner * 2.0 - 1.0;
+    gl_Position = vec4(vScreen, 1.0, 1.0);
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
-in float vHeight;
+const std::string skyVertex = Assemble({kScreenTriangle});
+
+const std::string skyFragment = Assemble({R"(
+in vec2 vScreen;
 uniform vec4 uTop;
 uniform vec4 uBottom;
 out vec4 fragColor;
-void main() { fragColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0)); }
-)";
+void main() { fragColor = mix(uBottom, uTop, clamp(vScreen.y * 0.5 + 0.5, 0.0, 1.0)); }
+)"});
 
-const char* const kUiVertex = R"(#version 330 core
+const std::string skyDomeFragment = Assemble({R"(
+in vec2 vScreen;
+uniform vec3 uEyeRight;  // scaled by the half-width of the view at distance 1
+uniform vec3 uEyeUp;     // scaled by the half-height
+uniform vec3 uEyeForward;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec4 uCloud;
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec4 uPuffs[36];  // direction, cosine of the radius
+uniform int uPuffCount;
+out vec4 fragColor;
+void main() {
+    vec3 dir = normalize(uEyeForward + vScreen.x * uEyeRight + vScreen.y * uEyeUp);
+    vec3 sky = mix(uHorizon, uTop, pow(clamp(dir.y, 0.0, 1.0), 0.6));
+    float sun = max(dot(dir, uToSun), 0.0);
+    sky += uSunColor * (0.25 * pow(sun, 12.0) + 0.6 * pow(sun, 600.0));
+    float cover = 0.0;
+    for (int i = 0; i < uPuffCount && dir.y > -0.05; ++i) {
+        float d = dot(dir, uPuffs[i].xyz);
+        float rim = uPuffs[i].w;
+        cover = max(cover, smoothstep(rim, rim + (1.0 - rim) * 0.6, d));
+    }
+    // Clouds are a little greyer underneath.
+    vec3 cloud = uCloud.rgb * mix(0.86, 1.0, clamp(dir.y * 4.0, 0.0, 1.0));
+    fragColor = vec4(mix(sky, cloud, cover * uCloud.a), 1.0);
+}
+)"});
+
+const std::string uiVertex = Assemble({R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -90,9 +218,9 @@ void main() {
     // UI coordinates run from the top-left corner downwards, in pixels.
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
-)";
+)"});
 
-const char* const kUiFragment = R"(#version 330 core
+const std::string uiFragment = Assemble({R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
@@ -103,6 +231,18 @@ void main() {
     else if (uMode == 2) fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
     else fragColor = vColor;
 }
-)";
+)"});
+
+}  // namespace
+
+const char* const kMeshVertex = meshVertex.c_str();
+const char* const kMeshFragment = meshFragment.c_str();
+const char* const kSpriteVertex = spriteVertex.c_str();
+const char* const kSpriteFragment = spriteFragment.c_str();
+const char* const kSkyVertex = skyVertex.c_str();
+const char* const kSkyFragment = skyFragment.c_str();
+const char* const kSkyDomeFragment = skyDomeFragment.c_str();
+const char* const kUiVertex = uiVertex.c_str();
+const char* const kUiFragment = uiFragment.c_str();
 
 }  // namespace vantrek::shaders

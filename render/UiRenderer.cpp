@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGradient.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UITree.h"
 #include "engine/web/Sprite.h"
 
@@ -56,9 +57,10 @@ void UiRenderer::Render(const World& world, int width, int height) {
     height_ = height;
     clip_.reset();
     batch_.Begin(width, height);
-    for (const Graphic* graphic : UITree::Graphics(world)) {
-        ScreenRect rect = graphic->worldRect();
-        Clip(UITree::ClipRect(graphic->gameObject()));
+    for (const UIDrawItem& item : UITree::DrawList(world)) {
+        const Graphic* graphic = item.graphic;
+        const ScreenRect& rect = item.rect;
+        Clip(item.clip);
         if (const auto* image = dynamic_cast<const Image*>(graphic))
             DrawImage(*image, rect);
         else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))

@@ -1,12 +1,16 @@
 #pragma once
 
 // The pieces of C++20 that the browser's standard library (libc++ 13) lacks, in one form for both
-// builds. Include this instead of <coroutine>, and format floats with ShortestFloatText instead of
-// std::to_chars. That library has no std::ranges algorithms either: use the iterator forms.
+// builds. Include this instead of <coroutine>; format floats with ShortestFloatText and read them with
+// ParseDouble instead of std::to_chars and std::from_chars (integers are fine with either); BitCast
+// instead of std::bit_cast. That library has no std::ranges algorithms either, and its compiler deduces no
+// aggregate's template arguments: use the iterator forms and a deduction guide.
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #if __has_include(<coroutine>)
 #include <coroutine>
@@ -25,6 +29,14 @@ using std::experimental::suspend_never;
 #endif
 
 namespace vantrek {
+
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+         std::is_trivially_copyable_v<From>) To BitCast(const From& from) {
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 // The shortest text that reads back as the same float, as std::to_chars(first, last, value) writes it:
 // plain or scientific notation, whichever is shorter, plain on a tie; "inf", "-inf" and "nan" otherwise.

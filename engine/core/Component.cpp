@@ -32,7 +32,10 @@ void Component::SetEnabled(bool value) {
 namespace {
 const MethodInfo* FindCallable(const Component& c, const std::string& method) {
     const MethodInfo* m = c.classInfo().FindMethod(method);
-    if (!m) Log::Warning(c.classInfo().name, " has no method ", method, " to call by name");
+    // A misspelt name would otherwise go unnoticed until a player misses what it should have done.
+    if (!m)
+        Log::Error(c.classInfo().name, " on ", c.gameObject().Path(), " has no method ", method,
+                   " to call by name");
     return m;
 }
 }  // namespace

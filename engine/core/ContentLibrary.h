@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,10 @@ class GameObject;
 // {"template": "Name", ...} copies a template instead, and its "set" {"Child/Path#Class": {...}}
 // overrides fields of the copy. References are paths: relative ("Panel/Icon", from the file's
 // root), absolute in the scene ("/MainCamera") or into a template ("@Coin", "@Coin/Mesh").
+// Templates in a form of their own (see ContentExpander.h) are expanded into that description first.
+//
+// Objects nest at most 64 deep, counting those a template brings, and templates that use templates
+// at most 16 deep; templates that use each other in a cycle are an error that names the cycle.
 class ContentLibrary {
   public:
     explicit ContentLibrary(std::filesystem::path root);
@@ -42,10 +45,14 @@ class ContentLibrary {
     bool HasTemplate(const std::string& name) const { return templateFiles_.contains(name); }
 
   private:
+    Json ReadTemplateFile(const std::filesystem::path& file, const std::string& origin) const;
+    // "A -> B -> next": the templates being loaded, outermost first.
+    std::string LoadingChain(const std::string& next) const;
+
     std::filesystem::path root_;
     Json project_;
     std::map<std::string, std::filesystem::path> templateFiles_;
-    std::set<std::string> loading_;
+    std::vector<std::string> loading_;  // templates being loaded, outermost first
 };
 
 }  // namespace vantrek

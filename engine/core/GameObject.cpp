@@ -33,6 +33,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    ++world_.hierarchyVersion_;
     // By index: a hook may add components or children while we walk.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -59,6 +60,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
+    ++world_.hierarchyVersion_;
     parent_ = nullptr;
     return self;
 }
@@ -83,6 +85,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         newParent->children_.push_back(std::move(self));
     else
         world_.roots_.push_back(std::move(self));
+    ++world_.hierarchyVersion_;
     // Attachment flows down so that templates stay outside the scene wherever they are moved.
     SetAttachedInTree(attachedNow);
 
@@ -178,7 +181,7 @@ void GameObject::SendMessage(const std::string& method, const std::vector<Json>&
         handled = true;
         m->Invoke(c, args);
     }
-    if (!handled) Log::Debug("SendMessage ", method, " has no receiver on ", Path());
+    if (!handled) Log::Error("SendMessage ", method, " has no receiver on ", Path());
 }
 
 }  // namespace vantrek

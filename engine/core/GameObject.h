@@ -85,7 +85,8 @@ class GameObject : public Object {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Calls the method on every component of this object that has it; unknown names only log.
+    // Calls the method on every component of this object that has it; a name none of them has is an
+    // error in the log.
     void SendMessage(const std::string& method, const std::vector<Json>& args = {});
 
   private:

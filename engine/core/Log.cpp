@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <exception>
 #include <iostream>
 #include <mutex>
 
@@ -24,6 +25,7 @@ LogLevel LevelFromEnvironment() {
 struct LogState {
     LogLevel level = LevelFromEnvironment();
     std::deque<std::string> tail;
+    Log::Observer observer;
     std::mutex mutex;
 };
 
@@ -49,6 +51,16 @@ const char* LevelName(LogLevel level) {
 }
 }  // namespace
 
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception that is not a std::exception";
+    }
+}
+
 void Log::SetLevel(LogLevel level) {
     State().level = level;
 }
@@ -56,10 +68,17 @@ LogLevel Log::Level() {
     return State().level;
 }
 
+void Log::SetObserver(Observer observer) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.observer = std::move(observer);
+}
+
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
-    if (level < s.level) return;
     std::lock_guard lock(s.mutex);
+    if (s.observer) s.observer(level, line);
+    if (level < s.level) return;
     std::string full = std::string("[") + LevelName(level) + "] " + std::string(line);
     std::cerr << full << '\n';
     s.tail.push_back(std::move(full));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ enum class LogLevel { debug = 0, info = 1, warning = 2, error = 3, none = 4 };
 
 // The game's diagnostic lines. Everything goes to standard error, so the simulator's standard
 // output carries nothing but protocol answers. The tail is kept for an on-screen overlay.
+// What the exception being handled says; for `catch (...)` blocks that report and go on.
+std::string DescribeCurrentException();
+
 class Log {
   public:
     template <class... Args>
@@ -34,6 +38,11 @@ class Log {
     static void Write(LogLevel level, std::string_view line);
     // The last lines written, oldest first, at most `count`.
     static std::string Tail(int count);
+
+    // Sees every line, whatever the level written out, one line at a time (the test suite counts
+    // errors with it). It must not log itself. An empty function removes it.
+    using Observer = std::function<void(LogLevel level, std::string_view line)>;
+    static void SetObserver(Observer observer);
 
   private:
     template <class... Args>

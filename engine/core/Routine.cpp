@@ -1,29 +1,19 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace vantrek {
 
-void Routine::promise_type::unhandled_exception() {
-    try {
-        std::rethrow_exception(std::current_exception());
-    } catch (const std::exception& e) {
-        Log::Error("routine stopped by an error: ", e.what());
-    } catch (...) {
-        Log::Error("routine stopped by an unknown error");
-    }
-}
-
 bool Routine::await_suspend(Handle parent) {
-    Handle child = Release();
-    if (Step(child)) {
-        child.destroy();
-        return false;
-    }
-    parent.promise().child = child;
-    parent.promise().wait = RoutineWait{RoutineWait::Kind::child, 0, 0, {}};
-    return true;
+    // Held by the parent before its first step, so that a child that fails there is freed with it.
+    auto& p = parent.promise();
+    p.child = Release();
+    p.wait = RoutineWait{RoutineWait::Kind::child, 0, 0, {}};
+    if (!Step(p.child)) return true;
+    p.child.destroy();
+    p.child = {};
+    p.wait = {};
+    return false;
 }
 
 namespace {
@@ -61,6 +51,7 @@ bool Routine::Step(Handle h) {
     if (!WaitIsOver(p.wait)) return false;
     p.wait = {};
     h.resume();
+    if (p.failure) std::rethrow_exception(std::exchange(p.failure, nullptr));
     return h.done();
 }
 

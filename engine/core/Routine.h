@@ -24,6 +24,7 @@ class Routine {
     struct promise_type {
         RoutineWait wait;
         coro::coroutine_handle<promise_type> child;
+        std::exception_ptr failure;  // what ended the body, given to whoever steps it
 
         // A routine stopped while it awaits another takes that one with it.
         ~promise_type() {
@@ -35,7 +36,7 @@ class Routine {
         coro::suspend_always initial_suspend() noexcept { return {}; }
         coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception();
+        void unhandled_exception() { failure = std::current_exception(); }
     };
     using Handle = coro::coroutine_handle<promise_type>;
 
@@ -59,6 +60,7 @@ class Routine {
     void await_resume() const noexcept {}
 
     // Advances a routine (and the routine it awaits) if what it waits for has come; true when finished.
+    // A failure of the routine, of one it awaits or of the condition it waits on is thrown from here.
     static bool Step(Handle h);
 
   private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@ class Scheduler {
     void Cancel(const Component& target, const std::string& method);
     bool IsScheduled(const Component& target) const;
     bool IsScheduled(const Component& target, const std::string& method) const;
-    size_t size() const { return calls_.size(); }
+    // Calls still to run.
+    size_t size() const;
 
-    // Runs every call due at `now`, earliest first; a repeating call that fell several
-    // intervals behind runs once per interval.
+    // Runs every call due at `now`, earliest first; a repeating call that fell several intervals
+    // behind runs once per interval. Calls scheduled meanwhile wait for a later pass, so a method
+    // that schedules itself again at once cannot hold the frame.
     void RunDue(double now);
 
   private:
@@ -36,9 +39,25 @@ class Scheduler {
         Json argument;
         uint64_t sequence;
         bool cancelled = false;
-        int runsThisFrame = 0;
+        int runsThisPass = 0;
     };
-    std::vector<Call> calls_;
+    static bool RunsAfter(const Call& a, const Call& b);
+    void Push(Call call);
+    // Takes the earliest call out; null when none is due or left.
+    std::optional<Call> PopDue(double now);
+    void Run(Call& call);
+    void Requeue(Call call, double now);
+    void DropCancelled();
+    template <class Match>
+    void CancelWhere(Match&& match);
+    template <class Test>
+    bool AnyWaiting(Test&& test) const;
+
+    std::vector<Call> queue_;     // a heap, earliest due on top
+    std::vector<Call> arriving_;  // scheduled during a pass; they join the queue after it
+    std::optional<Call> running_;
+    bool inPass_ = false;
+    size_t cancelledInQueue_ = 0;
     uint64_t nextSequence_ = 0;
 };
 

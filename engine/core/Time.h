@@ -8,7 +8,8 @@ namespace vantrek {
 class Clock {
   public:
     static constexpr double kFixedDeltaTime = 0.02;
-    // A long hitch must not turn into a burst of fixed steps; the game sees at most this much per frame.
+    // A long hitch must not turn into a burst of fixed steps; the game sees at most this much per frame,
+    // in real time and in game time alike.
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 
     double time = 0;          // game seconds since start, at the beginning of this frame

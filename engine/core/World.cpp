@@ -48,7 +48,7 @@ World::~World() {
 void World::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
-    ForEachSystem([](EngineSystem& s) { s.OnShutdown(); });
+    ForEachSystem("OnShutdown", [](EngineSystem& s) { s.OnShutdown(); });
 }
 
 void World::Frame(double realDeltaTime) {
@@ -57,12 +57,14 @@ void World::Frame(double realDeltaTime) {
 
     clock_.unscaledDeltaTime = realDeltaTime;
     clock_.unscaledTime += realDeltaTime;
-    clock_.deltaTime = std::min(realDeltaTime, Clock::kMaximumDeltaTime) * clock_.timeScale;
+    // Capped before and after scaling: a fast-forward must not turn a hitch into a burst of fixed steps.
+    clock_.deltaTime = std::min(std::min(realDeltaTime, Clock::kMaximumDeltaTime) * clock_.timeScale,
+                                Clock::kMaximumDeltaTime);
     clock_.time += clock_.deltaTime;
     ++clock_.frameCount;
 
     Input::Sample();
-    ForEachSystem([](EngineSystem& s) { s.OnFrameBegin(); });
+    ForEachSystem("OnFrameBegin", [](EngineSystem& s) { s.OnFrameBegin(); });
 
     // Fixed steps catch up with game time; a small tolerance keeps 1/60 s frames from drifting.
     while (clock_.fixedTime + Clock::kFixedDeltaTime <= clock_.time + 1e-9)
@@ -73,12 +75,12 @@ void World::Frame(double realDeltaTime) {
     scheduler_.RunDue(clock_.time);
     RunRoutines(false);
     RunHook(lateUpdateList_, &Component::LateUpdate, "LateUpdate");
-    ForEachSystem([&](EngineSystem& s) {
+    ForEachSystem("OnAnimate", [&](EngineSystem& s) {
         s.OnAnimate(static_cast<float>(clock_.deltaTime), static_cast<float>(realDeltaTime));
     });
     RunDestroys();
     if (pendingScene_) ReplacePendingScene();
-    ForEachSystem([](EngineSystem& s) { s.OnFrameEnd(); });
+    ForEachSystem("OnFrameEnd", [](EngineSystem& s) { s.OnFrameEnd(); });
     CompactLists();
 
     CurrentSlot() = outer;
@@ -88,7 +90,8 @@ void World::RunFixedStep() {
     clock_.fixedTime += Clock::kFixedDeltaTime;
     clock_.inFixedStep = true;
     RunHook(fixedUpdateList_, &Component::FixedUpdate, "FixedUpdate");
-    ForEachSystem([](EngineSystem& s) { s.OnFixedStep(static_cast<float>(Clock::kFixedDeltaTime)); });
+    ForEachSystem("OnFixedStep",
+                  [](EngineSystem& s) { s.OnFixedStep(static_cast<float>(Clock::kFixedDeltaTime)); });
     ++fixedSteps_;
     RunRoutines(true);
     clock_.inFixedStep = false;
@@ -118,8 +121,9 @@ void World::CallHook(Component& c, void (Component::*hook)(), const char* hookNa
     // A failing component is reported and the frame goes on with the others, as a player would want.
     try {
         (c.*hook)();
-    } catch (const std::exception& e) {
-        Log::Error(c.classInfo().name, " on ", c.gameObject().Path(), ": ", hookName, " failed: ", e.what());
+    } catch (...) {
+        Log::Error(c.classInfo().name, " on ", c.gameObject().Path(), ": ", hookName,
+                   " failed: ", DescribeCurrentException());
     }
 }
 
@@ -166,6 +170,7 @@ GameObject* World::Attach(std::unique_ptr<GameObject> object, GameObject* parent
         parent->children_.push_back(std::move(object));
     else
         roots_.push_back(std::move(object));
+    ++hierarchyVersion_;
     if (beforeActivation) beforeActivation(*raw);
     raw->UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
     return raw;
@@ -314,8 +319,22 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
     // Listed before its first step, so that a stop or deactivation during that step finds it.
     RoutineId id = nextRoutineId_++;
     routines_.push_back({Ref<Component>(&owner), h, id});
-    if (Routine::Step(h)) StopRoutine(owner, id);
+    if (StepRoutine(Ref<Component>(&owner), h)) StopRoutine(owner, id);
     return id;
+}
+
+bool World::StepRoutine(Ref<Component> owner, Routine::Handle h) {
+    // A routine that fails, or whose condition fails, ends there; its component and the frame go on.
+    try {
+        return Routine::Step(h);
+    } catch (...) {
+        if (Component* c = owner.Get())
+            Log::Error(c->classInfo().name, " on ", c->gameObject().Path(),
+                       ": routine failed: ", DescribeCurrentException());
+        else
+            Log::Error("routine of a removed component failed: ", DescribeCurrentException());
+        return true;
+    }
 }
 
 void World::StopRoutine(const Component& owner, RoutineId id) {
@@ -339,7 +358,7 @@ void World::RunRoutines(bool fixedStepOnly) {
         if (!routines_[i].owner) continue;
         Routine::Handle h = routines_[i].handle;
         if (fixedStepOnly && InnermostWait(h) != RoutineWait::Kind::fixedStep) continue;
-        if (Routine::Step(h)) {
+        if (StepRoutine(routines_[i].owner, h)) {
             routines_[i].owner = nullptr;
             listsNeedCompaction_ = true;
         }
@@ -370,19 +389,16 @@ void World::ReplacePendingScene() {
     std::shared_ptr<SceneLoad> load = pendingScene_;
     try {
         ReplaceScene(load->scene);
-    } catch (const ContentError& e) {
-        load->error = e.what();
-        Log::Error("scene ", load->scene, " not loaded: ", e.what());
+    } catch (...) {
+        load->error = DescribeCurrentException();
+        Log::Error("scene ", load->scene, " not loaded: ", load->error);
     }
 }
 
 void World::ReplaceScene(const std::string& name) {
     std::shared_ptr<SceneLoad> load = std::move(pendingScene_);
     pendingScene_ = nullptr;
-    if (!content_) {
-        Log::Error("no content to load the scene ", name, " from");
-        return;
-    }
+    if (!content_) throw ContentError("no content to load the scene " + name + " from");
     // Build first: a scene that fails to load leaves the current one as it is.
     std::vector<std::unique_ptr<GameObject>> arriving =
         content_->BuildScene(*this, name, content_->SceneJson(name));
@@ -405,11 +421,17 @@ void World::AddSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
 }
 
-void World::ForEachSystem(const std::function<void(EngineSystem&)>& call) {
+void World::ForEachSystem(const char* step, const std::function<void(EngineSystem&)>& call) {
     // By index: game code a system calls may install another system (physics comes with the first
-    // collider), which joins in at once.
-    for (size_t i = 0; i < systems_.size(); ++i)
-        call(*systems_[i]);
+    // collider), which joins in at once. A failure (of game code called back, mostly) is reported and
+    // the other systems go on: the frame must end, and the store must commit.
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        try {
+            call(*systems_[i]);
+        } catch (...) {
+            Log::Error(step, " of an engine system failed: ", DescribeCurrentException());
+        }
+    }
 }
 
 }  // namespace vantrek

@@ -69,6 +69,9 @@ class World {
     // A copy outside the scene (see Instantiate).
     std::unique_ptr<GameObject> CopyDetached(const GameObject& original);
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // Moves whenever an object joins, leaves or moves within a tree of objects, or becomes active
+    // or inactive: what a system derived from the hierarchy holds while it stays.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // "/Root/Child/..." in the scene, or "@Template/Child" among loaded templates.
     GameObject* Find(std::string_view path) const;
     GameObject* FindWithTag(std::string_view tag) const;
@@ -131,6 +134,9 @@ class World {
     void RunHook(std::vector<Ref<Component>>& list, void (Component::*hook)(), const char* hookName);
     static void CallHook(Component& c, void (Component::*hook)(), const char* hookName);
     void RunRoutines(bool fixedStepOnly);
+    // True when the routine has finished or failed. The owner is a copy: a step may start routines,
+    // which moves the list.
+    static bool StepRoutine(Ref<Component> owner, Routine::Handle h);
     static RoutineWait::Kind InnermostWait(Routine::Handle h);
     void RunDestroys();
     void DestroyNow(Object& object);
@@ -138,7 +144,7 @@ class World {
     void DestroyComponentNow(Component& c);
     void ReplaceScene(const std::string& name);
     void ReplacePendingScene();
-    void ForEachSystem(const std::function<void(EngineSystem&)>& call);
+    void ForEachSystem(const char* step, const std::function<void(EngineSystem&)>& call);
     void CompactLists();
     void FreeStoppedRoutines();
 
@@ -148,6 +154,7 @@ class World {
     Clock clock_;
     int64_t fixedSteps_ = 0;
     uint64_t nextCreationIndex_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::unique_ptr<GameObject> templateRoot_;

@@ -15,14 +15,11 @@ PhysicsWorld* CurrentPhysics() {
     return world ? world->GetSystem<PhysicsWorld>() : nullptr;
 }
 
-}  // namespace
-
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit) {
-    PhysicsWorld* physics = CurrentPhysics();
-    Vector3 dir = direction.normalized();
-    if (!physics || dir == Vector3{}) return false;
+// The nearest solid box of the mask that the ray (direction already normalised) enters in reach.
+bool NearestHit(const std::vector<WorldBox>& boxes, Vector3 origin, Vector3 dir, float maxDistance,
+                int layerMask, RaycastHit& hit) {
     bool found = false;
-    for (const WorldBox& box : physics->RefreshBoxes()) {
+    for (const WorldBox& box : boxes) {
         if (box.trigger || !(box.layerBit & layerMask)) continue;
         // A box that holds the origin is entered at no distance from outside, so it is not seen.
         Passage p = Traverse(box.min, box.max, origin, dir);
@@ -36,6 +33,29 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int 
         hit.collider = box.collider;
     }
     return found;
+}
+
+}  // namespace
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit& hit) {
+    PhysicsWorld* physics = CurrentPhysics();
+    Vector3 dir = direction.normalized();
+    if (!physics || dir == Vector3{}) return false;
+    return NearestHit(physics->RefreshBoxes(), origin, dir, maxDistance, layerMask, hit);
+}
+
+void Physics::RaycastEach(std::span<const Ray> rays, std::span<RaycastResult> results) {
+    PhysicsWorld* physics = CurrentPhysics();
+    const std::vector<WorldBox>* boxes = physics ? &physics->RefreshBoxes() : nullptr;
+    for (size_t i = 0; i < rays.size() && i < results.size(); ++i) {
+        const Ray& ray = rays[i];
+        Vector3 dir = ray.direction.normalized();
+        RaycastHit hit;
+        results[i].hit = boxes && dir != Vector3{} &&
+                         NearestHit(*boxes, ray.origin, dir, ray.maxDistance, ray.layerMask, hit);
+        results[i].point = hit.point;
+        results[i].distance = hit.distance;
+    }
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius, int layerMask,

@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UILayout.h"
 
 namespace vantrek {
 
@@ -8,6 +10,16 @@ VANTREK_REGISTER_COMPONENT(Canvas);
 
 void Canvas::Reflect(ClassBuilder<Canvas>& t) {
     t.Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+void Canvas::OnEnable() {
+    UIComponent::OnEnable();
+    UILayout::Install(world()).AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    UIComponent::OnDisable();
+    if (UILayout* layout = UILayout::Find(world())) layout->RemoveCanvas(*this);
 }
 
 float Canvas::scaleFactor() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/UIComponent.h"
 
 namespace vantrek {
 
@@ -12,13 +12,16 @@ namespace vantrek {
 // also below another canvas.
 //
 // JSON: {"type": "Canvas", "sortingOrder": 0}
-class Canvas : public Component {
+class Canvas : public UIComponent {
     VANTREK_COMPONENT(Canvas)
     static void Reflect(ClassBuilder<Canvas>& t);
 
     int sortingOrder = 0;
 
     float scaleFactor() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace vantrek

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/UIComponent.h"
 
 namespace vantrek {
 
@@ -9,7 +9,7 @@ namespace vantrek {
 // screen pixels, so the whole reference layout always fits and the longer side gains room.
 //
 // JSON: {"type": "CanvasScaler", "referenceResolution": [480, 800]}
-class CanvasScaler : public Component {
+class CanvasScaler : public UIComponent {
     VANTREK_COMPONENT(CanvasScaler)
     static void Reflect(ClassBuilder<CanvasScaler>& t);
 

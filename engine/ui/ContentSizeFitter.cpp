@@ -16,9 +16,13 @@ void ContentSizeFitter::Fit() {
     auto* rect = gameObject().GetComponent<RectTransform>();
     const auto* group = gameObject().GetComponent<LayoutGroup>();
     if (!rect || !group || !group->enabled()) return;
-    Vector2 preferred = group->PreferredSize();
-    if (horizontalFit == FitMode::preferredSize) rect->SetSizeWithCurrentAnchors(0, preferred.x);
-    if (verticalFit == FitMode::preferredSize) rect->SetSizeWithCurrentAnchors(1, preferred.y);
+    Fit(group->PreferredSize(), *rect, RectTransform::ParentPlacement(gameObject()));
+}
+
+void ContentSizeFitter::Fit(Vector2 preferred, RectTransform& rect,
+                            const RectTransform::Placement& parent) const {
+    if (horizontalFit == FitMode::preferredSize) rect.SetSizeWithCurrentAnchors(0, preferred.x, parent);
+    if (verticalFit == FitMode::preferredSize) rect.SetSizeWithCurrentAnchors(1, preferred.y, parent);
 }
 
 }  // namespace vantrek

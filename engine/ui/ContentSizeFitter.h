@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIComponent.h"
 
 namespace vantrek {
 
@@ -11,7 +12,7 @@ VANTREK_ENUM_NAMES(FitMode, "unconstrained", "preferredSize");
 // its rows and the scroll view knows where the list ends.
 //
 // JSON: {"type": "ContentSizeFitter", "horizontalFit": "unconstrained", "verticalFit": "preferredSize"}
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public UIComponent {
     VANTREK_COMPONENT(ContentSizeFitter)
     static void Reflect(ClassBuilder<ContentSizeFitter>& t);
 
@@ -19,6 +20,8 @@ class ContentSizeFitter : public Component {
     FitMode verticalFit = FitMode::unconstrained;
 
     void Fit();
+    // Fit to the group's preferred size, the object's parent being placed at `parent`.
+    void Fit(Vector2 preferred, RectTransform& rect, const RectTransform::Placement& parent) const;
 };
 
 }  // namespace vantrek

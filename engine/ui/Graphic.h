@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/UIComponent.h"
 
 namespace vantrek {
 
@@ -12,7 +12,7 @@ namespace vantrek {
 //
 // JSON fields shared by every graphic: "color": [r, g, b, a] or "#RRGGBB[AA]",
 // "raycastTarget": true, "alpha": 1
-class Graphic : public Component {
+class Graphic : public UIComponent {
   public:
     static void Reflect(ClassBuilder<Graphic>& t);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/UIComponent.h"
 
 namespace vantrek {
 
@@ -9,7 +9,7 @@ namespace vantrek {
 // group leaves the child where it is.
 //
 // JSON: {"type": "LayoutElement", "preferredWidth": -1, "preferredHeight": 80, "ignoreLayout": false}
-class LayoutElement : public Component {
+class LayoutElement : public UIComponent {
     VANTREK_COMPONENT(LayoutElement)
     static void Reflect(ClassBuilder<LayoutElement>& t);
 

@@ -18,30 +18,41 @@ void LayoutGroup::Reflect(ClassBuilder<LayoutGroup>& t) {
         .Field("childForceExpandHeight", &LayoutGroup::childForceExpandHeight);
 }
 
+namespace {
+Vector2 PreferredOf(const LayoutGroup::Child& c, const RectTransform::Placement& parent) {
+    Vector2 preferred = c.rect->RectSizeIn(parent);
+    if (c.element && c.element->preferredWidth >= 0) preferred.x = c.element->preferredWidth;
+    if (c.element && c.element->preferredHeight >= 0) preferred.y = c.element->preferredHeight;
+    return preferred;
+}
+}  // namespace
+
 std::vector<LayoutGroup::Child> LayoutGroup::LaidOutChildren() const {
     std::vector<Child> out;
     for (GameObject* child : gameObject().children()) {
         if (!child->activeInHierarchy()) continue;
         auto* rect = child->GetComponent<RectTransform>();
         if (!rect) continue;
-        Vector2 preferred = rect->rectSize();
-        if (const auto* element = child->GetComponent<LayoutElement>(); element && element->enabled()) {
-            if (element->ignoreLayout) continue;
-            if (element->preferredWidth >= 0) preferred.x = element->preferredWidth;
-            if (element->preferredHeight >= 0) preferred.y = element->preferredHeight;
-        }
-        out.push_back({rect, preferred});
+        const auto* element = child->GetComponent<LayoutElement>();
+        if (element && !element->enabled()) element = nullptr;
+        if (element && element->ignoreLayout) continue;
+        out.push_back({rect, element});
     }
     return out;
 }
 
 Vector2 LayoutGroup::PreferredSize() const {
+    return PreferredSize(LaidOutChildren(), RectTransform::PlacementOf(gameObject()));
+}
+
+Vector2 LayoutGroup::PreferredSize(const std::vector<Child>& children,
+                                   const RectTransform::Placement& own) const {
     int line = lineAxis();
-    std::vector<Child> children = LaidOutChildren();
     float along = 0, across = 0;
     for (const Child& c : children) {
-        along += AxisOf(c.preferred, line);
-        across = std::max(across, AxisOf(c.preferred, 1 - line));
+        Vector2 preferred = PreferredOf(c, own);
+        along += AxisOf(preferred, line);
+        across = std::max(across, AxisOf(preferred, 1 - line));
     }
     if (!children.empty()) along += spacing * static_cast<float>(children.size() - 1);
     Vector2 size;
@@ -52,22 +63,28 @@ Vector2 LayoutGroup::PreferredSize() const {
 
 void LayoutGroup::ArrangeChildren() {
     auto* own = gameObject().GetComponent<RectTransform>();
-    std::vector<Child> children = LaidOutChildren();
-    if (!own || children.empty()) return;
+    if (!own) return;
+    ArrangeChildren(LaidOutChildren(), own->rectSize(), RectTransform::PlacementOf(gameObject()));
+}
+
+void LayoutGroup::ArrangeChildren(const std::vector<Child>& children, Vector2 ownSize,
+                                  const RectTransform::Placement& own) {
+    if (children.empty()) return;
     const int line = lineAxis(), cross = 1 - line;
     const bool control[2] = {childControlWidth, childControlHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
     const float padLow[2] = {padding.x, padding.z};  // left, top
-    Vector2 inner = own->rectSize() - Vector2{padding.x + padding.y, padding.z + padding.w};
+    Vector2 inner = ownSize - Vector2{padding.x + padding.y, padding.z + padding.w};
     // Where leftover room goes on each axis: 0 at the start (left, top), 1 at the end.
     const float alignment[2] = {HorizontalFraction(childAlignment), FractionFromTop(childAlignment)};
 
     std::vector<Vector2> sizes;
     float total = spacing * static_cast<float>(children.size() - 1);
     for (const Child& c : children) {
-        Vector2 size = c.rect->rectSize();
+        Vector2 size = c.rect->RectSizeIn(own);
+        Vector2 preferred = PreferredOf(c, own);
         for (int axis = 0; axis < 2; ++axis)
-            if (control[axis]) AxisOf(size, axis) = AxisOf(c.preferred, axis);
+            if (control[axis]) AxisOf(size, axis) = AxisOf(preferred, axis);
         if (control[cross] && expand[cross]) AxisOf(size, cross) = AxisOf(inner, cross);
         total += AxisOf(size, line);
         sizes.push_back(size);

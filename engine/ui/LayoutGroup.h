@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UIComponent.h"
 
 namespace vantrek {
 
-class RectTransform;
+class LayoutElement;
 
 // Lines up the active children (those with a RectTransform and not ignoring layout) one after the
 // other along one axis, `spacing` apart, inside the padding, in hierarchy order. Along each axis
@@ -20,7 +21,7 @@ class RectTransform;
 // JSON fields of both groups: "padding": [left, right, top, bottom], "spacing": 0,
 // "childAlignment": "upperLeft" | ... | "lowerRight", "childControlWidth": false,
 // "childControlHeight": false, "childForceExpandWidth": true, "childForceExpandHeight": true
-class LayoutGroup : public Component {
+class LayoutGroup : public UIComponent {
   public:
     static void Reflect(ClassBuilder<LayoutGroup>& t);
 
@@ -32,19 +33,26 @@ class LayoutGroup : public Component {
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
 
+    // A child the group lines up: its rect transform, and its layout element when one is enabled.
+    struct Child {
+        RectTransform* rect;
+        const LayoutElement* element;
+    };
+
     // The size the children need, padding included, in reference pixels.
     Vector2 PreferredSize() const;
     void ArrangeChildren();
+    // The same for children already gathered (active, with a RectTransform, not ignoring layout),
+    // with this object placed at `own` and `ownSize` its rectSize, as UILayout has them.
+    Vector2 PreferredSize(const std::vector<Child>& children, const RectTransform::Placement& own) const;
+    void ArrangeChildren(const std::vector<Child>& children, Vector2 ownSize,
+                         const RectTransform::Placement& own);
 
   protected:
     // 0: children in a row (left to right), 1: in a column (top to bottom).
     virtual int lineAxis() const = 0;
 
   private:
-    struct Child {
-        RectTransform* rect;
-        Vector2 preferred;
-    };
     std::vector<Child> LaidOutChildren() const;
 };
 

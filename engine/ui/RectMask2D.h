@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/ui/UIComponent.h"
 
 namespace vantrek {
 
@@ -8,7 +8,7 @@ namespace vantrek {
 // a scroll view's viewport carries one, so rows scrolled out of sight neither show nor click.
 //
 // JSON: {"type": "RectMask2D"}
-class RectMask2D : public Component {
+class RectMask2D : public UIComponent {
     VANTREK_COMPONENT(RectMask2D)
     static void Reflect(ClassBuilder<RectMask2D>&) {}
 };

@@ -1,18 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/device/Screen.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/Vector2Axes.h"
 
 namespace vantrek {
 
 VANTREK_REGISTER_COMPONENT(RectTransform);
-
-namespace {
-ScreenRect FullScreen() {
-    return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-}
-}  // namespace
 
 void RectTransform::Reflect(ClassBuilder<RectTransform>& t) {
     t.Field("anchorMin", &RectTransform::anchorMin)
@@ -24,29 +19,33 @@ void RectTransform::Reflect(ClassBuilder<RectTransform>& t) {
 
 RectTransform::Placement RectTransform::ParentPlacement(const GameObject& object) {
     if (object.parent()) return PlacementOf(*object.parent());
-    return {FullScreen(), {1, 1}};
+    return CanvasPlacement(1);
+}
+
+RectTransform::Placement RectTransform::CanvasPlacement(float scaleFactor) {
+    return {{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+            {scaleFactor, scaleFactor}};
 }
 
 RectTransform::Placement RectTransform::PlacementOf(const GameObject& object) {
-    if (const auto* canvas = object.GetComponent<Canvas>()) {
-        float s = canvas->scaleFactor();
-        return {FullScreen(), {s, s}};
-    }
-    const auto* rt = object.GetComponent<RectTransform>();
-    if (!rt) return ParentPlacement(object);
+    // One pass over the components per level, as this climbs to the canvas on every call.
+    UIParts parts = UIParts::Of(object);
+    if (parts.canvas) return CanvasPlacement(parts.scaler ? parts.scaler->ScaleFactor() : 1);
+    return parts.rect ? parts.rect->PlacementIn(ParentPlacement(object)) : ParentPlacement(object);
+}
 
-    Placement parent = ParentPlacement(object);
+RectTransform::Placement RectTransform::PlacementIn(const Placement& parent) const {
     Vector2 s = parent.childScale;
     Vector2 parentSize = parent.rect.size();
-    Vector2 anchorLow = parent.rect.min() + Mul(parentSize, rt->anchorMin);
-    Vector2 anchorSpan = Mul(parentSize, rt->anchorMax - rt->anchorMin);
-    Vector3 local = object.transform.localPosition;
-    Vector2 localScale{object.transform.localScale.x, object.transform.localScale.y};
+    Vector2 anchorLow = parent.rect.min() + Mul(parentSize, anchorMin);
+    Vector2 anchorSpan = Mul(parentSize, anchorMax - anchorMin);
+    const Transform& t = gameObject().transform;
+    Vector2 localScale{t.localScale.x, t.localScale.y};
 
-    Vector2 size = Mul(anchorSpan + Mul(rt->sizeDelta, s), localScale);
-    Vector2 pivotPoint =
-        anchorLow + Mul(anchorSpan, rt->pivot) + Mul(rt->anchoredPosition + Vector2{local.x, local.y}, s);
-    Vector2 low = pivotPoint - Mul(size, rt->pivot);
+    Vector2 size = Mul(anchorSpan + Mul(sizeDelta, s), localScale);
+    Vector2 pivotPoint = anchorLow + Mul(anchorSpan, pivot) +
+                         Mul(anchoredPosition + Vector2{t.localPosition.x, t.localPosition.y}, s);
+    Vector2 low = pivotPoint - Mul(size, pivot);
     Vector2 high = low + size;
     return {{low.x, low.y, high.x, high.y}, Mul(s, localScale)};
 }
@@ -60,11 +59,19 @@ Vector2 RectTransform::AnchorSpan(const Placement& parent) const {
 }
 
 Vector2 RectTransform::rectSize() const {
-    return AnchorSpan(ParentPlacement(gameObject())) + sizeDelta;
+    return RectSizeIn(ParentPlacement(gameObject()));
+}
+
+Vector2 RectTransform::RectSizeIn(const Placement& parent) const {
+    return AnchorSpan(parent) + sizeDelta;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    Vector2 span = AnchorSpan(ParentPlacement(gameObject()));
+    SetSizeWithCurrentAnchors(axis, size, ParentPlacement(gameObject()));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size, const Placement& parent) {
+    Vector2 span = AnchorSpan(parent);
     if (axis == 0)
         sizeDelta.x = size - span.x;
     else

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/UIComponent.h"
 
 namespace vantrek {
 
@@ -17,7 +17,7 @@ namespace vantrek {
 //
 // JSON: {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
 //        "pivot": [0.5, 0.5], "sizeDelta": [100, 100], "anchoredPosition": [0, 0]}
-class RectTransform : public Component {
+class RectTransform : public UIComponent {
     VANTREK_COMPONENT(RectTransform)
     static void Reflect(ClassBuilder<RectTransform>& t);
 
@@ -33,7 +33,15 @@ class RectTransform : public Component {
         ScreenRect rect;
         Vector2 childScale{1, 1};
     };
+    // Computed now from the parents' fields, up to the canvas; the layout keeps the same
+    // rectangles per frame (UILayout) for what reads them every frame.
     static Placement PlacementOf(const GameObject& object);
+    // A canvas's placement: the whole screen, `scaleFactor` screen pixels per reference pixel.
+    static Placement CanvasPlacement(float scaleFactor);
+    // This element's placement inside a parent placed as given: one step of PlacementOf.
+    Placement PlacementIn(const Placement& parent) const;
+    // rectSize for a parent placed as given.
+    Vector2 RectSizeIn(const Placement& parent) const;
 
     ScreenRect worldRect() const { return PlacementOf(gameObject()).rect; }
     // Screen pixels per reference pixel of this element's own anchoredPosition and sizeDelta.
@@ -42,9 +50,12 @@ class RectTransform : public Component {
     Vector2 rectSize() const;
     // Sets the size on one axis (0 x, 1 y) whatever the anchors, as layouts and fitters need.
     void SetSizeWithCurrentAnchors(int axis, float size);
+    void SetSizeWithCurrentAnchors(int axis, float size, const Placement& parent);
+
+    // Where the object's parent is placed (the whole screen above the top).
+    static Placement ParentPlacement(const GameObject& object);
 
   private:
-    static Placement ParentPlacement(const GameObject& object);
     Vector2 AnchorSpan(const Placement& parent) const;
 };
 

@@ -16,7 +16,7 @@ void UICall::Invoke(const std::vector<Json>& eventArgs) const {
     }
     Component* c = object->GetComponent(component);
     if (!c) {
-        Log::Warning(object->Path(), " has no ", component, " for the call of ", method);
+        Log::Error(object->Path(), " has no ", component, " for the call of ", method);
         return;
     }
     c->CallMethod(method, args);

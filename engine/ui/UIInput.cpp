@@ -55,7 +55,9 @@ float UIInput::DragThresholdPixels() const {
 
 void UIInput::OnFrameBegin() {
     const World& world = *World::Current();
-    UILayout::Rebuild(world);
+    // Only a press and a hold read rectangles here (the layout itself runs at the end of the frame).
+    if (!layout_) layout_ = UILayout::Find(world);
+    if (layout_ && (pressActive_ || Input::GetPointerDown())) layout_->Update();
     if (!Input::inputString().empty())
         if (InputField* field = focusedField()) field->Type(Input::inputString());
 
@@ -67,10 +69,6 @@ void UIInput::OnFrameBegin() {
     if (pressActive_ && Input::GetPointer()) Hold(p);
     if (pressActive_ && Input::GetPointerUp()) Release(world, p);
     lastPosition_ = p;
-}
-
-void UIInput::OnFrameEnd() {
-    UILayout::Rebuild(*World::Current());
 }
 
 void UIInput::Press(const World& world, Vector2 p) {

@@ -9,6 +9,7 @@ namespace vantrek {
 
 class Component;
 class InputField;
+class UILayout;
 class World;
 
 // Routes the pointer to the user interface, once per frame at its start (after input is
@@ -17,13 +18,12 @@ class World;
 // that handler gets the hold every frame and the release, and a click when the release is over
 // it again. A drag handler above the hit (a scroll view) takes over once the pointer has moved
 // 10 reference pixels. Typed characters go to the focused input field. Layouts are brought up
-// to date before routing and at the end of the frame.
+// to date before routing (and by UILayout itself at the end of the frame).
 class UIInput : public EngineSystem {
   public:
     static constexpr float kDragThreshold = 10;  // reference pixels
 
     void OnFrameBegin() override;
-    void OnFrameEnd() override;
 
     // The component a press at this point would reach, or null: what a click op checks first.
     static Component* PressTargetAt(const World& world, Vector2 point);
@@ -45,6 +45,7 @@ class UIInput : public EngineSystem {
     Ref<InputField> focused_;
     Vector2 pressPosition_;
     Vector2 lastPosition_;
+    UILayout* layout_ = nullptr;  // the world's, once it has one (systems stay for the world's life)
 };
 
 }  // namespace vantrek

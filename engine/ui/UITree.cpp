@@ -1,47 +1,32 @@
 #include "engine/ui/UITree.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UILayout.h"
 
 namespace vantrek {
 
-void UITree::CollectCanvases(GameObject& object, std::vector<GameObject*>& out) {
-    if (!object.activeInHierarchy()) return;
-    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->enabled()) {
-        out.push_back(&object);
-        return;
-    }
-    for (size_t i = 0; i < object.childCount(); ++i)
-        CollectCanvases(*object.child(i), out);
-}
-
-void UITree::CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
-    if (!object.activeInHierarchy()) return;
-    for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->enabled()) out.push_back(g);
-    for (size_t i = 0; i < object.childCount(); ++i)
-        CollectGraphics(*object.child(i), out);
+const std::vector<UIDrawItem>& UITree::DrawList(const World& world) {
+    static const std::vector<UIDrawItem> kNothing;
+    UILayout* layout = UILayout::Find(world);
+    if (!layout) return kNothing;
+    layout->Update();
+    return layout->drawList();
 }
 
 std::vector<GameObject*> UITree::Canvases(const World& world) {
-    std::vector<GameObject*> canvases;
-    for (const auto& root : world.roots())
-        CollectCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](GameObject* a, GameObject* b) {
-        return a->GetComponent<Canvas>()->sortingOrder < b->GetComponent<Canvas>()->sortingOrder;
-    });
-    return canvases;
+    UILayout* layout = UILayout::Find(world);
+    if (!layout) return {};
+    layout->Update();
+    return layout->canvases();
 }
 
 std::vector<Graphic*> UITree::Graphics(const World& world) {
     std::vector<Graphic*> out;
-    for (GameObject* canvas : Canvases(world))
-        CollectGraphics(*canvas, out);
+    for (const UIDrawItem& item : DrawList(world))
+        out.push_back(item.graphic);
     return out;
 }
 
@@ -57,13 +42,11 @@ std::optional<ScreenRect> UITree::ClipRect(const GameObject& object) {
 }
 
 Graphic* UITree::Raycast(const World& world, Vector2 point) {
-    std::vector<Graphic*> graphics = Graphics(world);
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic* g = *it;
-        if (!g->raycastTarget || !g->worldRect().Contains(point)) continue;
-        std::optional<ScreenRect> clip = ClipRect(g->gameObject());
-        if (clip && !clip->Contains(point)) continue;
-        return g;
+    const std::vector<UIDrawItem>& items = DrawList(world);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!it->graphic->raycastTarget || !it->rect.Contains(point)) continue;
+        if (it->clip && !it->clip->Contains(point)) continue;
+        return it->graphic;
     }
     return nullptr;
 }

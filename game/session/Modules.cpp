@@ -14,7 +14,9 @@ void Modules::Reflect(ClassBuilder<Modules>& t) {
     t.Method("SecondsToTimePerFrame", &Modules::SecondsToTimePerFrame)
         .Method("IntParseFast", &Modules::IntParseFast)
         .Method("GetTimeItemUse", &Modules::GetTimeItemUse)
-        .Method("PlayAudioClipFree", &Modules::PlayAudioClipFree);
+        .Method("PlayAudioClipFree", &Modules::PlayAudioClipFree)
+        .Method("UpdateIndexRunTerrain", &Modules::UpdateIndexRunTerrain)
+        .Method("ShowMessageBonusRoad", &Modules::ShowMessageBonusRoad);
 
     t.Method("LoadDataSave", &Modules::LoadDataSave)
         .Method("SaveScore", &Modules::SaveScore)

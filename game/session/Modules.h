@@ -309,6 +309,11 @@ class Modules {
     static void PlayAudioClipFree(const SoundClip& audio, bool typeCoin);
     static void PlayAudioClipLoop(const SoundClip& audio, Transform* tran);
 
+    // The track (game/track): saves where the track stands for the menu and the next run.
+    static void UpdateIndexRunTerrain();
+    // The head-up display's two-line road banner: 0 a win, 1 a loss, 2 the bonus road.
+    static void ShowMessageBonusRoad(int typeMessage);
+
     // Saved data (game/persistence): the loader, the save operations and the claim dates.
     static void LoadDataSave();
     static void SaveScore();

@@ -33,7 +33,9 @@ CapturedFrame DrawShowcase() {
     options.vsync = false;
     Display display(options);
     world.LoadSceneNow("Showcase");
-    world.Frame(1.0 / 60.0);
+    // A third of a second in: the effects are under way and the sky has turned a little.
+    for (int frame = 0; frame < 20; ++frame)
+        world.Frame(1.0 / 60.0);
     display.Draw(world);
     return display.Capture();
 }

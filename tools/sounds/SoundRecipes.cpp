@@ -53,6 +53,12 @@ void BoxOpen(SoundBuffer& b) {
                    0.3, 0.01, 0.4});
 }
 
+// Two low notes a fifth apart, the way a heavy vehicle warns of itself.
+void Horn(SoundBuffer& b) {
+    b.AddTone({0, 0.9, Note(-21), Note(-21), Wave::square, 0.35, 0.02, 0.15});
+    b.AddTone({0, 0.9, Note(-14), Note(-14), Wave::square, 0.3, 0.02, 0.15});
+}
+
 // Eight bars at 128 beats a minute; every note ends inside its bar, so the file loops seamlessly.
 void Music(SoundBuffer& b) {
     constexpr double beat = 60.0 / 128.0;
@@ -79,9 +85,9 @@ void Music(SoundBuffer& b) {
 }  // namespace
 
 std::vector<SoundRecipe> GameSounds() {
-    return {{"coin", Coin},     {"jump", Jump},       {"roll", Roll},
-            {"swipe", Swipe},   {"crash", Crash},     {"powerup", PowerUp},
-            {"button", Button}, {"boxopen", BoxOpen}, {"music", Music}};
+    return {{"coin", Coin},   {"jump", Jump},       {"roll", Roll},     {"swipe", Swipe},
+            {"crash", Crash}, {"powerup", PowerUp}, {"button", Button}, {"boxopen", BoxOpen},
+            {"music", Music}, {"horn", Horn}};
 }
 
 }  // namespace vantrek::tools

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/ContentError.h"
+#include "tests/support/LoggedErrors.h"
 
 namespace vantrek {
 namespace {
@@ -157,6 +158,7 @@ TEST_F(AnimatorTest, RealTimeMachineRunsWhileTheClockIsStopped) {
 }
 
 TEST_F(AnimatorTest, MissingMachineDoesNothing) {
+    test::ExpectLoggedError reported("no machine 'NoSuchMachine'");
     Animator* lost = Machine("Lost", "NoSuchMachine");
     lost->SetTrigger("TriOpen");
     Run(0.5);

@@ -44,6 +44,26 @@ TEST(Clock, FixedStepsFollowGameTime) {
     EXPECT_NEAR(world.clock().unscaledTime, 181.0 / 60, 1e-9);
 }
 
+TEST(Clock, TheGameTimeOfOneFrameIsCappedAtEveryTimeScale) {
+    struct Case {
+        double timeScale;
+        double realDelta;
+        double gameDelta;
+    };
+    const Case cases[] = {
+        {1, 0.5, 1.0 / 3}, {100, 0.5, 1.0 / 3}, {100, 1.0 / 60, 1.0 / 3}, {2, 0.1, 0.2}, {0.5, 1, 1.0 / 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << ", frame " << c.realDelta);
+        World world;
+        world.clock().timeScale = c.timeScale;
+        world.Frame(c.realDelta);
+        EXPECT_DOUBLE_EQ(world.clock().deltaTime, c.gameDelta);
+        EXPECT_DOUBLE_EQ(world.clock().unscaledDeltaTime, c.realDelta);
+        EXPECT_EQ(world.fixedStepCount(), static_cast<int64_t>(c.gameDelta / Clock::kFixedDeltaTime + 1e-9));
+    }
+}
+
 TEST(RandomDraws, IntegersExcludeTheUpperBoundFloatsIncludeBoth) {
     Random::InitState(7);
     std::set<int> seen;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineSystem.h"
 
 namespace vantrek::test {
 
@@ -34,6 +35,16 @@ class Probe : public Component {
 
   private:
     void Note(const char* hook) { journal().push_back(label + "." + hook); }
+};
+
+// Counts the frames that reached their end, where the preference store commits.
+class FrameEnds : public EngineSystem {
+  public:
+    explicit FrameEnds(int& count) : count_(count) {}
+    void OnFrameEnd() override { ++count_; }
+
+  private:
+    int& count_;
 };
 
 }  // namespace vantrek::test

@@ -2,11 +2,32 @@
 
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/support/LoggedErrors.h"
 
 namespace vantrek {
 namespace {
 
 using test::Probe;
+
+// Schedules itself again at once from inside the call, and may cancel itself there.
+class Rescheduler : public Component {
+    VANTREK_COMPONENT(Rescheduler)
+    static void Reflect(ClassBuilder<Rescheduler>& t) {
+        t.Method("Tick", &Rescheduler::Tick).Method("Repeat", &Rescheduler::Repeat);
+    }
+    int ticks = 0;
+    int repeats = 0;
+    bool invokingDuringRepeat = false;
+    void Tick() {
+        ++ticks;
+        Invoke("Tick", 0);
+    }
+    void Repeat() {
+        invokingDuringRepeat = IsInvoking("Repeat");
+        if (++repeats == 3) CancelInvoke("Repeat");
+    }
+};
+VANTREK_REGISTER_COMPONENT(Rescheduler);
 
 class Scheduling : public ::testing::Test {
   protected:
@@ -51,6 +72,26 @@ TEST_F(Scheduling, EveryRepeatingCallCatchesUpOnItsOwn) {
     EXPECT_EQ(other->count, 601);
 }
 
+TEST_F(Scheduling, ACallScheduledWhileCallsRunWaitsForALaterFrame) {
+    auto* r = object->AddComponent<Rescheduler>();
+    r->Invoke("Tick", 0);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(r->ticks, 1);
+    world.Frame(1.0 / 60);
+    EXPECT_EQ(r->ticks, 2);
+    EXPECT_TRUE(r->IsInvoking("Tick"));
+}
+
+TEST_F(Scheduling, ARepeatingCallSeesItselfAndMayCancelItself) {
+    auto* r = object->AddComponent<Rescheduler>();
+    r->InvokeRepeating("Repeat", 0, 0.1);
+    RunSeconds(1);
+    EXPECT_EQ(r->repeats, 3);
+    EXPECT_TRUE(r->invokingDuringRepeat);
+    EXPECT_FALSE(r->IsInvoking());
+    EXPECT_EQ(world.scheduler().size(), 0u);
+}
+
 TEST_F(Scheduling, StopsWhileTheClockIsStopped) {
     probe->InvokeRepeating("Count", 0.1, 0.1);
     world.clock().timeScale = 0;
@@ -73,8 +114,9 @@ TEST_F(Scheduling, CancelByNameOrAll) {
     EXPECT_EQ(probe->count, 0);
 }
 
-TEST_F(Scheduling, EndsWithItsComponentAndIgnoresUnknownNames) {
+TEST_F(Scheduling, EndsWithItsComponentAndRefusesUnknownNames) {
     probe->InvokeRepeating("Count", 0.1, 0.1);
+    test::ExpectLoggedError misspelt("Probe on /G has no method NoSuchMethod");
     probe->Invoke("NoSuchMethod", 0.1);
     EXPECT_FALSE(probe->IsInvoking("NoSuchMethod"));
     world.Destroy(probe);
@@ -85,6 +127,7 @@ TEST_F(Scheduling, EndsWithItsComponentAndIgnoresUnknownNames) {
 TEST_F(Scheduling, SendMessageReachesEveryComponentWithTheMethod) {
     auto* second = object->AddComponent<Probe>();
     object->SendMessage("CountBy", {3});
+    test::ExpectLoggedError misspelt("SendMessage Unknown has no receiver on /G");
     object->SendMessage("Unknown");
     EXPECT_EQ(probe->count, 3);
     EXPECT_EQ(second->count, 3);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek {
@@ -112,6 +113,7 @@ TEST(DeviceTest, ARefusedAddressOrAMissingBrowserOpensNothing) {
     device.SetBrowserCommand(browser.string());
     EXPECT_FALSE(device.OpenURL("file:///etc/passwd"));
     device.SetBrowserCommand((directory.path() / "no-such-browser").string());
+    test::ExpectLoggedError reported("cannot start");
     EXPECT_FALSE(device.OpenURL("https://vantrek.example/"));
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(fs::exists(browser.string() + ".out"));

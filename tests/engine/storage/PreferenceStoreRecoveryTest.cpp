@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/storage/PreferenceStore.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek {
@@ -103,6 +104,7 @@ TEST(PreferenceStoreRecoveryTest, ADamagedFileIsSetAsideAndAFreshStoreStarted) {
         SCOPED_TRACE(c.name);
         test::TempDirectory directory;
         c.damage(directory.path());
+        test::ExpectLoggedError reported("Preference store");
 
         {
             PreferenceStore store(directory.path());
@@ -120,6 +122,7 @@ TEST(PreferenceStoreRecoveryTest, TheDamagedFileIsKeptAsItWas) {
     test::TempDirectory directory;
     std::string garbage = "this was never a preference store";
     WriteFile(directory.path() / "prefs.sqlite", garbage);
+    test::ExpectLoggedError reported("Preference store");
     PreferenceStore store(directory.path());
 
     std::vector<fs::path> aside = SetAsideFiles(directory.path());
@@ -131,6 +134,7 @@ TEST(PreferenceStoreRecoveryTest, AnUnusableDirectoryStillGivesAWorkingStore) {
     test::TempDirectory directory;
     fs::path blocked = directory.path() / "file-not-directory";
     WriteFile(blocked, "x");
+    test::ExpectLoggedError reported("Preference store");
     PreferenceStore store(blocked / "vantrek");
     store.SetInt("SaveTotalUseGame", 1);
     store.Save();

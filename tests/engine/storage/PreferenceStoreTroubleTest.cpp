@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
 #include "tests/support/FaultyDisk.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek {
@@ -113,6 +114,7 @@ TEST_F(PreferenceStoreTroubleTest, TroubleAtStartLeavesTheFileAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        test::ExpectLoggedError reported("Preference store");
         const std::string before = test::ReadBytes(File());
         {
             std::shared_ptr<void> trouble = c.start(File());
@@ -129,6 +131,7 @@ TEST_F(PreferenceStoreTroubleTest, TroubleAtStartLeavesTheFileAsItWas) {
 }
 
 TEST_F(PreferenceStoreTroubleTest, ALockHeldElsewhereNeverStallsTheFrameEnd) {
+    test::ExpectLoggedError reported("Preference store");
     test::FaultyDisk disk;
     PreferenceStore store(directory.path());
     std::unique_ptr<ForeignConnection> other = OtherProgramWriting();
@@ -151,6 +154,7 @@ TEST_F(PreferenceStoreTroubleTest, ALockHeldElsewhereNeverStallsTheFrameEnd) {
 }
 
 TEST_F(PreferenceStoreTroubleTest, SaveWaitsBrieflyForALockAndSaysWhetherItWrote) {
+    test::ExpectLoggedError reported("Preference store");
     test::FaultyDisk disk;
     PreferenceStore store(directory.path());
     std::unique_ptr<ForeignConnection> other = OtherProgramWriting();
@@ -171,6 +175,7 @@ TEST_F(PreferenceStoreTroubleTest, SaveWaitsBrieflyForALockAndSaysWhetherItWrote
 class FullDiskTest : public PreferenceStoreTroubleTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(FullDiskTest, ChangesKeptThroughAFullDiskAreWrittenOnceThereIsRoom) {
+    test::ExpectLoggedError reported("Preference store");
     test::FaultyDisk disk;
     disk.full = GetParam();
     PreferenceStore store(directory.path());
@@ -279,6 +284,7 @@ TEST_F(PreferenceStoreTroubleTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrit
 }
 
 TEST_F(PreferenceStoreTroubleTest, SomethingElseInThePlaceOfTheFileIsLeftAlone) {
+    test::ExpectLoggedError reported("Preference store");
     fs::remove(File());
     fs::create_directories(File() / "kept");
     {

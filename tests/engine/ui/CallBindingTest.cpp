@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "tests/engine/ui/Recorder.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/LoggedErrors.h"
 #include "tests/support/TempContent.h"
 
 namespace vantrek {
@@ -100,6 +101,14 @@ TEST_F(CallBinding, MisspeltBindingsFailWhenTheLayoutLoads) {
             EXPECT_THAT(e.what(), HasSubstr("onClick"));
         }
     }
+}
+
+TEST_F(CallBinding, ACallThatNoComponentOfItsTargetAnswersIsAnError) {
+    // Without a component the receivers are only known when the call is made.
+    Load(R"([{"target": "/Receiver", "method": "Hitt"}])");
+    test::ExpectLoggedError misspelt("SendMessage Hitt has no receiver on /Receiver");
+    Tap({240, 400});
+    EXPECT_EQ(receiver->hits, 0);
 }
 
 TEST_F(CallBinding, ACopiedRowCallsIntoItsOwnCopy) {

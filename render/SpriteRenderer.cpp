@@ -1,0 +1,89 @@
+#include "render/SpriteRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "render/Shaders.h"
+#include "render/WorldUniforms.h"
+
+namespace vantrek {
+
+SpriteRenderer::SpriteRenderer() : shader_(shaders::kSpriteVertex, shaders::kSpriteFragment) {
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+    glBindVertexArray(0);
+}
+
+SpriteRenderer::~SpriteRenderer() {
+    glDeleteBuffers(1, &ebo_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+void SpriteRenderer::Draw(const RenderFrame& frame, const Matrix4x4& viewProjection) {
+    if (frame.sprites.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    shader_.Use();
+    SetWorldUniforms(shader_, frame, viewProjection);
+    glUniform1i(shader_.Uniform("uTexture"), 0);
+    glBindVertexArray(vao_);
+    for (const SpriteBatch& batch : frame.sprites)
+        DrawBatch(batch);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SpriteRenderer::DrawBatch(const SpriteBatch& batch) {
+    size_t quads = batch.corners.size() / 4;
+    if (quads == 0) return;
+    EnsureIndices(quads);
+    bool additive = batch.blend == SpriteBlend::additive;
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glUniform1i(shader_.Uniform("uAdditive"), additive ? 1 : 0);
+    glUniform1i(shader_.Uniform("uTextured"), batch.texture != 0 ? 1 : 0);
+    if (batch.texture != 0) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(SpriteVertex)),
+                 batch.corners.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+}
+
+void SpriteRenderer::EnsureIndices(size_t quads) {
+    if (quads <= indexedQuads_) return;
+    size_t capacity = std::max<size_t>(quads, indexedQuads_ * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(capacity * 6);
+    for (uint32_t q = 0; q < capacity; ++q) {
+        uint32_t first = q * 4;
+        for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices.push_back(first + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    indexedQuads_ = capacity;
+}
+
+}  // namespace vantrek

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "render/RenderFrame.h"
+#include "render/ShaderProgram.h"
+
+namespace vantrek {
+
+// Draws a frame's sprite batches after its meshes: one call per batch, depth tested against the
+// meshes but not written, so sparks hide behind a wall and never behind each other.
+class SpriteRenderer {
+  public:
+    SpriteRenderer();
+    ~SpriteRenderer();
+    SpriteRenderer(const SpriteRenderer&) = delete;
+    SpriteRenderer& operator=(const SpriteRenderer&) = delete;
+
+    void Draw(const RenderFrame& frame, const Matrix4x4& viewProjection);
+
+  private:
+    void DrawBatch(const SpriteBatch& batch);
+    // Two triangles per quad; the index list grows to the largest batch seen and is kept.
+    void EnsureIndices(size_t quads);
+
+    ShaderProgram shader_;
+    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    size_t indexedQuads_ = 0;
+};
+
+}  // namespace vantrek
