@@ -71,6 +71,29 @@ Json Children(SimSession& s, const Json& c) {
     return {{"value", names}};
 }
 
+void CollectCarrying(const GameObject& object, const ClassInfo& cls, Json& paths) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& comp : object.components()) {
+        if (&comp->classInfo() == &cls) {
+            paths.push_back(object.Path());
+            break;
+        }
+    }
+    for (GameObject* child : object.children())
+        CollectCarrying(*child, cls, paths);
+}
+
+// The active objects that carry a component, so tests and bots need not know where it sits.
+Json Which(SimSession& s, const Json& c) {
+    std::string name = RequireString(c, "component");
+    const ClassInfo* cls = ClassRegistry::FindComponent(name);
+    if (!cls) throw ContentError("no component class named '" + name + "'");
+    Json paths = Json::array();
+    for (const auto& root : s.world().roots())
+        CollectCarrying(*root, *cls, paths);
+    return {{"value", paths}};
+}
+
 Json Spawn(SimSession& s, const Json& c) {
     GameObject* original = s.content().Template(s.world(), RequireString(c, "template"));
     GameObject* parent = c.contains("parent") && !c["parent"].is_null()
@@ -97,6 +120,7 @@ VANTREK_SIM_OP("active", Active, "path",
                "whether the object is active in the hierarchy (null: no such object)");
 VANTREK_SIM_OP("find", Find, "path", "the object's activity, position and components");
 VANTREK_SIM_OP("children", Children, "path", "the names of the object's children in order");
+VANTREK_SIM_OP("which", Which, "component", "the paths of the active objects carrying the component");
 VANTREK_SIM_OP("spawn", Spawn, "template parent position", "copies a template; answers the copy's path");
 
 }  // namespace vantrek

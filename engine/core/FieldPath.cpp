@@ -60,7 +60,22 @@ std::vector<Step> ParseSteps(const std::string& text, const std::string& whole) 
     return steps;
 }
 
+Location Resolve(World& world, const std::string& path);
+
+// "Class.field#Component.field": the object a state class's reference field points at, then into it
+// as "/Object#Component.field" would.
+std::string ThroughStateReference(World& world, const std::string& path) {
+    size_t hash = path.find('#');
+    Location holder = Resolve(world, path.substr(0, hash));
+    Json target = holder.field->get(holder.instance);
+    if (!target.is_string() || !holder.steps.empty())
+        throw ContentError("'" + path.substr(0, hash) + "' is not a reference to an object");
+    return target.get<std::string>() + path.substr(hash);
+}
+
 Location Resolve(World& world, const std::string& path) {
+    if (!path.starts_with("/") && !path.starts_with("@") && path.find('#') != std::string::npos)
+        return Resolve(world, ThroughStateReference(world, path));
     Location loc;
     const ClassInfo* cls = nullptr;
     std::string rest;

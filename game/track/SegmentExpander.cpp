@@ -137,10 +137,20 @@ class SegmentBuilder {
         if (grid_.sink)
             components.push_back(
                 {{"type", "BonusRoadDown"}, {"parentTran", "Ground/Floor" + std::to_string(index)}});
-        return {{"name", "Floor" + std::to_string(index)},
-                {"position", Vec(SegmentGrid::LaneX(stretch.lane), -0.25f, RunCentre(stretch))},
-                {"scale", Vec(5, 0.5f, RunLength(stretch))},
-                {"components", components}};
+        Json floor = {{"name", "Floor" + std::to_string(index)},
+                      {"position", Vec(SegmentGrid::LaneX(stretch.lane), -0.25f, RunCentre(stretch))},
+                      {"scale", Vec(5, 0.5f, RunLength(stretch))},
+                      {"components", components}};
+        // A painted line on the right edge of the left and middle lanes marks the lanes apart.
+        if (stretch.lane < SegmentGrid::kLanes - 1) {
+            Json paint = {
+                {"type", "MeshRenderer"}, {"shape", "plane"}, {"color", theme_.value("line", "#D8D2B8")}};
+            floor["children"] = Json::array({{{"name", "Line"},
+                                              {"position", Vec(0.5f, 0.51f, 0)},
+                                              {"scale", Vec(0.04f, 1, 0.98f)},
+                                              {"components", Json::array({paint})}}});
+        }
+        return floor;
     }
 
     // Side walls beyond the outer lanes, and the theme's buildings behind them.

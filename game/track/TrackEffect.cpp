@@ -1,6 +1,16 @@
 #include "game/track/TrackEffect.h"
 
+#include "engine/graphics/ParticleSystem.h"
+
 namespace vantrek::TrackEffect {
+
+namespace {
+
+ParticleSystem* SystemOf(const GameObject& effect) {
+    return effect.GetComponent<ParticleSystem>();
+}
+
+}  // namespace
 
 GameObject* FirstFree(const std::vector<Ref<GameObject>>& pool) {
     for (const Ref<GameObject>& effect : pool) {
@@ -9,13 +19,20 @@ GameObject* FirstFree(const std::vector<Ref<GameObject>>& pool) {
     return nullptr;
 }
 
+// An effect plays while it emits or any of its particles lives; one without particles counts as
+// playing while it is switched on.
 bool IsPlaying(const GameObject& effect) {
-    return effect.activeSelf();
+    if (!effect.activeInHierarchy()) return false;
+    ParticleSystem* system = SystemOf(effect);
+    return system ? system->isPlaying() : effect.activeSelf();
 }
 
 void Play(GameObject& effect) {
-    effect.SetActive(false);
     effect.SetActive(true);
+    if (ParticleSystem* system = SystemOf(effect)) {
+        system->Clear();
+        system->Play();
+    }
 }
 
 void PlayAt(GameObject& effect, Vector3 point) {

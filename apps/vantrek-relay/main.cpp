@@ -1,0 +1,58 @@
+// vantrek-relay: the room relay of online races. Serves until SIGINT or SIGTERM; tells on standard output
+// where it listens, so that whoever started it on port 0 learns the port.
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+#include "engine/core/CommandLine.h"
+#include "server/relay/RelayServer.h"
+
+namespace {
+
+std::atomic<bool> gStop{false};
+
+void RequestStop(int) {
+    gStop.store(true);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 5055;
+    std::optional<std::uint16_t> webSocketPort;
+    vantrek::relay::RelayConfig config;
+    vantrek::CommandLine commandLine(
+        "usage: vantrek-relay [options]",
+        {{"--bind", "ADDRESS", "address to listen on (default 127.0.0.1)",
+          [&](const std::string& v) { address = v; }},
+         {"--port", "N", "UDP port, 0 for any free one (default 5055)",
+          [&](const std::string& v) {
+              port = static_cast<std::uint16_t>(vantrek::CommandLine::Whole(v, 0, 65535));
+          }},
+         {"--websocket-port", "N", "also accept browsers over WebSocket on this TCP port, 0 for any free one",
+          [&](const std::string& v) {
+              webSocketPort = static_cast<std::uint16_t>(vantrek::CommandLine::Whole(v, 0, 65535));
+          }},
+         {"--game-version", "V", "game version the relay serves (default v1.0)",
+          [&](const std::string& v) { config.gameVersion = v; }}});
+    try {
+        if (!commandLine.Parse(argc, argv)) {
+            std::cout << commandLine.Usage();
+            return 0;
+        }
+        vantrek::relay::RelayServer server(address, port, webSocketPort, config);
+        std::signal(SIGINT, RequestStop);
+        std::signal(SIGTERM, RequestStop);
+        std::cout << "vantrek-relay: listening on " << address << ":" << server.UdpPort()
+                  << " for game version " << config.gameVersion << std::endl;
+        if (auto ws = server.WebSocketPort()) {
+            std::cout << "vantrek-relay: WebSocket on " << address << ":" << *ws << std::endl;
+        }
+        server.Run(gStop);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "vantrek-relay: " << e.what() << "\n";
+        return 2;
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <enet/enet.h>
+
+namespace vantrek::net {
+
+// ENet wants one global start and end; every user holds one of these while it needs the library.
+class EnetLibrary {
+  public:
+    EnetLibrary();
+    ~EnetLibrary();
+    EnetLibrary(const EnetLibrary&) = delete;
+    EnetLibrary& operator=(const EnetLibrary&) = delete;
+};
+
+// Both sides open the same channels: calls and room traffic in order, stream items latest-wins.
+inline constexpr enet_uint8 kReliableChannel = 0;
+inline constexpr enet_uint8 kUnreliableChannel = 1;
+inline constexpr std::size_t kChannelCount = 2;
+
+}  // namespace vantrek::net

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/net/Messages.h"
+
+namespace vantrek::net {
+
+// What came out of a packet: a message that passed every check of its declaration, or why none did.
+struct Decoded {
+    std::optional<Message> message;
+    std::string error;
+};
+
+Bytes Encode(const Message& message);
+// Reads one packet from `sender`; a message that `sender` may not send is refused like a broken one.
+Decoded Decode(std::span<const std::uint8_t> packet, Origin sender);
+// The first field of `message` outside its declared limits, described; empty when all are within them.
+std::string Validate(const Message& message);
+
+Delivery DeliveryOf(const Message& message);
+Origin OriginOf(const Message& message);
+std::string_view NameOf(const Message& message);
+
+}  // namespace vantrek::net

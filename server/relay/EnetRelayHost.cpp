@@ -1,0 +1,89 @@
+#include "server/relay/EnetRelayHost.h"
+
+#include <stdexcept>
+
+namespace vantrek::relay {
+namespace {
+// Enough for the rooms of a busy evening; ENet keeps a slot per possible peer.
+constexpr std::size_t kMaxPeers = 4000;
+
+PeerId IdOf(const ENetPeer* peer) {
+    return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+}  // namespace
+
+EnetRelayHost::EnetRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port) : hub_(hub) {
+    ENetAddress bind{};
+    if (enet_address_set_host_ip(&bind, address.c_str()) != 0) {
+        throw std::runtime_error("not an address to listen on: " + address);
+    }
+    bind.port = port;
+    host_ = enet_host_create(&bind, kMaxPeers, net::kChannelCount, 0, 0);
+    if (host_ == nullptr) {
+        throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
+    }
+}
+
+EnetRelayHost::~EnetRelayHost() {
+    for (auto& [id, peer] : peers_)
+        enet_peer_disconnect_now(peer, 0);
+    enet_host_destroy(host_);
+}
+
+std::uint16_t EnetRelayHost::Port() const {
+    return host_->address.port;
+}
+
+void EnetRelayHost::Service(std::uint32_t timeoutMs) {
+    ENetEvent event;
+    int got = enet_host_service(host_, &event, timeoutMs);
+    while (got > 0) {
+        Handle(event);
+        got = enet_host_check_events(host_, &event);
+    }
+    for (auto& [id, peer] : peers_)
+        hub_.relay().SetRoundTrip(id, peer->roundTripTime);
+    enet_host_flush(host_);
+}
+
+void EnetRelayHost::Handle(const ENetEvent& event) {
+    switch (event.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            PeerId id = hub_.Attach(*this);
+            event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+            peers_[id] = event.peer;
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE:
+            hub_.relay().Received(IdOf(event.peer), {event.packet->data, event.packet->dataLength},
+                                  Relay::Clock::now());
+            enet_packet_destroy(event.packet);
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            peers_.erase(IdOf(event.peer));
+            hub_.Detach(IdOf(event.peer));
+            break;
+        case ENET_EVENT_TYPE_NONE:
+            break;
+    }
+}
+
+void EnetRelayHost::Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
+    auto found = peers_.find(peer);
+    if (found == peers_.end()) return;
+    bool reliable = delivery == net::Delivery::reliable;
+    ENetPacket* p =
+        enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(found->second, reliable ? net::kReliableChannel : net::kUnreliableChannel, p) != 0) {
+        enet_packet_destroy(p);
+    }
+}
+
+void EnetRelayHost::Disconnect(PeerId peer) {
+    auto found = peers_.find(peer);
+    if (found == peers_.end()) return;
+    // The disconnect event that follows takes the peer out of the relay.
+    enet_peer_disconnect_later(found->second, 0);
+}
+
+}  // namespace vantrek::relay

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/net/Messages.h"
+#include "server/relay/RateLimit.h"
+
+namespace vantrek::relay {
+
+using PeerId = std::uint32_t;
+
+// Where the relay's packets go: a transport (ENet, WebSocket, in-process) that knows its peers by number.
+class RelayOutput {
+  public:
+    virtual ~RelayOutput() = default;
+    virtual void Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) = 0;
+    // Ends the peer's connection once what was sent to it has gone out.
+    virtual void Disconnect(PeerId peer) = 0;
+};
+
+struct RelayConfig {
+    std::string gameVersion{net::kGameVersion};
+    RateLimits limits;
+};
+
+// What the relay turned away.
+struct RelayStats {
+    std::uint64_t broken = 0;     // packets that failed to decode
+    std::uint64_t overRate = 0;   // over the sender's rate
+    std::uint64_t forbidden = 0;  // well formed, but not the sender's to send
+};
+
+// The rooms and their players, independent of any transport: each transport reports its peers'
+// connections and packets here and carries out what the relay sends. Every rule of who may do what lives
+// here, so a modified client cannot take over a room.
+class Relay {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Relay(RelayOutput& output, RelayConfig config = {});
+
+    void Connected(PeerId peer, Clock::time_point now);
+    void Received(PeerId peer, std::span<const std::uint8_t> packet, Clock::time_point now);
+    void Disconnected(PeerId peer);
+    // The transport's measure of a peer's round trip, in milliseconds.
+    void SetRoundTrip(PeerId peer, std::uint32_t milliseconds);
+    std::optional<std::uint32_t> RoundTripMs(PeerId peer) const;
+
+    const RelayStats& Stats() const { return stats_; }
+    // Rooms a player can still enter, oldest first.
+    std::vector<net::RoomInfo> OpenRooms() const;
+    std::size_t RoomCount() const { return rooms_.size(); }
+
+  private:
+    struct Room;
+    struct Player {
+        PeerId id;
+        RateLimiter rate;
+        std::string name;
+        bool greeted = false;
+        Room* room = nullptr;
+        bool askedToJoin = false;
+        std::uint32_t roundTripMs = 0;
+    };
+    struct Room {
+        std::string name;
+        std::uint8_t maxPlayers = 0;
+        bool open = true;
+        PeerId host = 0;
+        std::vector<PeerId> members;
+        std::vector<net::ObjectInfo> objects;
+
+        bool CanEnter() const { return open && members.size() < maxPlayers; }
+    };
+
+    void Handle(Player& player, const net::Message& message);
+    void Greet(Player& player, const net::Hello& hello);
+    void Create(Player& player, const net::CreateRoom& request);
+    void Join(Player& player, Room* room, net::Request request);
+    void CreateObject(Player& player, const net::CreateObject& request);
+    void Forward(Player& player, const net::Call& call);
+    void Stream(Player& player, const net::StreamItem& item);
+    bool MayCall(Player& player, const net::Call& call);
+    void Enter(Player& player, Room& room);
+    // Takes `player` out of its room; `told` says whether it hears of it itself.
+    void Leave(Player& player, bool told, bool kicked);
+    Room* FindRoom(const std::string& name);
+    std::string UnusedRoomName();
+
+    void Send(PeerId peer, const net::Message& message);
+    void Fail(Player& player, net::Request request, net::Failure failure);
+    void Forbid(const Player& player, const std::string& what);
+
+    RelayOutput& output_;
+    RelayConfig config_;
+    RelayStats stats_;
+    std::unordered_map<PeerId, Player> players_;
+    std::list<Room> rooms_;  // creation order; a player keeps a pointer to its room
+    std::uint64_t roomsMade_ = 0;
+};
+
+}  // namespace vantrek::relay

@@ -1,0 +1,27 @@
+#include "server/relay/RelayHub.h"
+
+namespace vantrek::relay {
+
+RelayHub::RelayHub(RelayConfig config) : relay_(*this, std::move(config)) {}
+
+PeerId RelayHub::Attach(RelayOutput& transport) {
+    PeerId peer = nextPeer_++;
+    transports_[peer] = &transport;
+    relay_.Connected(peer, Relay::Clock::now());
+    return peer;
+}
+
+void RelayHub::Detach(PeerId peer) {
+    if (transports_.erase(peer) > 0) relay_.Disconnected(peer);
+}
+
+void RelayHub::Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
+    if (auto found = transports_.find(peer); found != transports_.end())
+        found->second->Send(peer, packet, delivery);
+}
+
+void RelayHub::Disconnect(PeerId peer) {
+    if (auto found = transports_.find(peer); found != transports_.end()) found->second->Disconnect(peer);
+}
+
+}  // namespace vantrek::relay

@@ -1,0 +1,146 @@
+#include "server/relay/WebSocketRelayHost.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+
+namespace vantrek::relay {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+// Stream items waiting for a slow link beyond this are dropped: a newer one is on its way.
+constexpr std::size_t kQueuedBeforeDroppingStreams = 4;
+}  // namespace
+
+struct WebSocketRelayHost::Impl {
+    Impl(WebSocketRelayHost& owner_, RelayHub& hub_, const std::string& address, std::uint16_t port)
+        : owner(owner_), hub(hub_), acceptor(io, tcp::endpoint(asio::ip::make_address(address), port)) {}
+
+    void Accept();
+
+    WebSocketRelayHost& owner;
+    RelayHub& hub;
+    asio::io_context io;
+    tcp::acceptor acceptor;
+    std::unordered_map<PeerId, std::shared_ptr<Session>> sessions;
+};
+
+class WebSocketRelayHost::Session : public std::enable_shared_from_this<Session> {
+  public:
+    Session(Impl& host, tcp::socket socket) : host_(host), ws_(std::move(socket)) {}
+
+    void Start() {
+        ws_.read_message_max(net::kMaxPacketBytes);
+        ws_.binary(true);
+        ws_.async_accept([self = shared_from_this()](beast::error_code error) {
+            if (error) return;
+            self->peer_ = self->host_.hub.Attach(self->host_.owner);
+            self->host_.sessions[self->peer_] = self;
+            self->Read();
+        });
+    }
+
+    void Send(const net::Bytes& packet, net::Delivery delivery) {
+        if (closing_) return;
+        if (delivery == net::Delivery::unreliable && queue_.size() >= kQueuedBeforeDroppingStreams) return;
+        queue_.push_back(packet);
+        if (queue_.size() == 1) Write();
+    }
+
+    // Closes once what is queued has gone out.
+    void Close() {
+        closing_ = true;
+        if (queue_.empty()) Shut();
+    }
+
+  private:
+    void Read() {
+        ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return self->Gone();
+            auto data = self->buffer_.cdata();
+            self->host_.hub.relay().Received(self->peer_,
+                                             {static_cast<const std::uint8_t*>(data.data()), data.size()},
+                                             Relay::Clock::now());
+            self->buffer_.consume(self->buffer_.size());
+            self->Read();
+        });
+    }
+
+    void Write() {
+        ws_.async_write(asio::buffer(queue_.front()),
+                        [self = shared_from_this()](beast::error_code error, std::size_t) {
+                            if (error) return self->Gone();
+                            self->queue_.pop_front();
+                            if (!self->queue_.empty()) return self->Write();
+                            if (self->closing_) self->Shut();
+                        });
+    }
+
+    void Shut() {
+        ws_.async_close(websocket::close_code::normal,
+                        [self = shared_from_this()](beast::error_code) { self->Gone(); });
+    }
+
+    void Gone() {
+        if (peer_ == 0) return;
+        host_.sessions.erase(peer_);
+        host_.hub.Detach(std::exchange(peer_, 0));
+    }
+
+    Impl& host_;
+    websocket::stream<tcp::socket> ws_;
+    beast::flat_buffer buffer_;
+    std::deque<net::Bytes> queue_;
+    PeerId peer_ = 0;
+    bool closing_ = false;
+};
+
+void WebSocketRelayHost::Impl::Accept() {
+    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        if (error) {
+            Log::Warning("relay: WebSocket accept failed: ", error.message());
+        } else {
+            std::make_shared<Session>(*this, std::move(socket))->Start();
+        }
+        Accept();
+    });
+}
+
+WebSocketRelayHost::WebSocketRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port)
+    : impl_(std::make_unique<Impl>(*this, hub, address, port)) {
+    impl_->Accept();
+}
+
+WebSocketRelayHost::~WebSocketRelayHost() {
+    for (auto& [peer, session] : impl_->sessions)
+        impl_->hub.Detach(peer);
+    impl_->sessions.clear();
+}
+
+std::uint16_t WebSocketRelayHost::Port() const {
+    return impl_->acceptor.local_endpoint().port();
+}
+
+void WebSocketRelayHost::Poll() {
+    impl_->io.restart();
+    impl_->io.poll();
+}
+
+void WebSocketRelayHost::Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
+    if (auto found = impl_->sessions.find(peer); found != impl_->sessions.end())
+        found->second->Send(packet, delivery);
+}
+
+void WebSocketRelayHost::Disconnect(PeerId peer) {
+    if (auto found = impl_->sessions.find(peer); found != impl_->sessions.end()) found->second->Close();
+}
+
+}  // namespace vantrek::relay
