@@ -5,7 +5,8 @@
 //     simulator on the same scene and screen, and their ratio (the goal is at most 1.5),
 //   - the first download of the page as it ships (build/web/page, beside the test page), compressed.
 //
-//   node bench/web/showcase.mjs build/web/page-test build/release/apps/vantrek-sim/vantrek-sim
+//   node bench/web/showcase.mjs build/web/page-test build/release/apps/vantrek-sim/vantrek-sim [SCENE]
+// SCENE (default Showcase) names another scene to measure, TrackRide say, whose logic weighs more.
 import { spawn } from "node:child_process";
 import { readdirSync, statSync } from "node:fs";
 import path from "node:path";
@@ -14,7 +15,7 @@ import { createInterface } from "node:readline";
 import { servePage } from "../../tools/web/serve.mjs";
 import { PHONE, launchPhone } from "../../tools/web/headless.mjs";
 
-const [pageFolder, simulator] = process.argv.slice(2);
+const [pageFolder, simulator, scene = "Showcase"] = process.argv.slice(2);
 if (!pageFolder || !simulator) {
   console.error("usage: showcase.mjs PAGE_TEST_FOLDER VANTREK_SIM");
   process.exit(2);
@@ -35,9 +36,13 @@ async function browserFigures() {
   const browser = await launchPhone();
   try {
     const page = await browser.newPage();
-    await page.navigate(`http://127.0.0.1:${server.address().port}/index.html?scene=Showcase`);
+    await page.navigate(`http://127.0.0.1:${server.address().port}/index.html?scene=${scene}`);
     await page.waitFor("typeof window.vantrekSim === 'function'", 90, "the game to start");
-    const sim = async (command) => JSON.parse(await page.evaluate(`window.vantrekSim(${JSON.stringify(JSON.stringify(command))})`));
+    const sim = async (command) => {
+      const answer = JSON.parse(await page.evaluate(`window.vantrekSim(${JSON.stringify(JSON.stringify(command))})`));
+      if (!answer.ok) throw new Error(`the page refused ${JSON.stringify(command)}: ${answer.error}`);
+      return answer;
+    };
     // Warm up, then count the page's own frames for a while.
     await page.evaluate("new Promise((r) => setTimeout(r, 2000))");
     const before = (await sim({ op: "frames", n: 0 })).frame;
@@ -65,10 +70,12 @@ function nativeLogicMs() {
   const answers = lines[Symbol.asyncIterator]();
   const ask = async (command) => {
     child.stdin.write(JSON.stringify(command) + "\n");
-    return JSON.parse((await answers.next()).value);
+    const answer = JSON.parse((await answers.next()).value);
+    if (!answer.ok) throw new Error(`the simulator refused ${JSON.stringify(command)}: ${answer.error}`);
+    return answer;
   };
   return (async () => {
-    await ask({ op: "load", scene: "Showcase" });
+    await ask({ op: "load", scene });
     await ask({ op: "frames", n: 120 });
     const start = performance.now();
     await ask({ op: "frames", n: LOGIC_FRAMES });
@@ -82,7 +89,7 @@ function nativeLogicMs() {
 const browser = await browserFigures();
 const native = await nativeLogicMs();
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
-console.log(`showcase at ${PHONE.width}x${PHONE.height} CSS px, pixel ratio ${PHONE.deviceScaleFactor} (${width}x${height}), SwiftShader`);
+console.log(`${scene} at ${PHONE.width}x${PHONE.height} CSS px, pixel ratio ${PHONE.deviceScaleFactor} (${width}x${height}), SwiftShader`);
 console.log(`page frames per second          ${browser.fps.toFixed(1)}`);
 console.log(`game logic per frame, browser   ${browser.logicMs.toFixed(3)} ms`);
 console.log(`game logic per frame, native    ${native.toFixed(3)} ms`);

@@ -129,7 +129,11 @@ export async function launchPhone() {
   ];
   // Chromium's sandbox refuses to start as root; anyone else keeps it.
   if (process.geteuid && process.geteuid() === 0) args.unshift("--no-sandbox");
-  const child = spawn(process.env.CHROMIUM || "chromium", args, { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
+  // Its own process group, so that its helper processes are stopped with it.
+  const child = spawn(process.env.CHROMIUM || "chromium", args, {
+    stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"],
+    detached: true,
+  });
   let stderr = "";
   child.stderr.on("data", (d) => (stderr = (stderr + d).slice(-4000)));
   const exited = new Promise((resolve) => child.once("exit", resolve));
@@ -157,8 +161,16 @@ export async function launchPhone() {
       }
       if (child.exitCode === null) child.kill("SIGKILL");
       await exited;
-      // Its helper processes may still be finishing writes into the profile for a moment.
-      rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+      try {
+        process.kill(-child.pid, "SIGKILL");
+      } catch {
+        // The group has ended already.
+      }
+      try {
+        rmSync(profile, { recursive: true, force: true, maxRetries: 50, retryDelay: 100 });
+      } catch (error) {
+        console.warn(`headless: could not remove the browser profile ${profile}: ${error.message}`);
+      }
     },
   };
   await devtools.send("Browser.getVersion").catch((e) => {

@@ -25,23 +25,21 @@ EM_JS(void, MountIndexedDb, (const char* directory), {
     });
 });
 
-// What the folder holds, by name, size and time of the last change: IndexedDB's copy is brought up to date
-// by the same times.
+// What the folder holds, by name, size and time of the last change, read straight from the in-memory
+// file system's nodes (this runs every frame): IndexedDB's copy is brought up to date by the same times.
 EM_JS(int, FolderChanged, (const char* directory), {
-    const path = UTF8ToString(directory);
-    let print = "";
-    const visit = function(folder) {
-        for (const name of FS.readdir(folder)) {
-            if (name === "." || name === "..") continue;
-            const full = folder + "/" + name;
-            const stat = FS.stat(full);
-            if (FS.isDir(stat.mode)) visit(full);
-            else print += full + ":" + stat.size + ":" + stat.mtime.getTime() + ";";
-        }
-    };
-    visit(path);
     const storage = Module["vantrekStorage"] =
         Module["vantrekStorage"] || {written: null, running: false, again: false};
+    if (!storage.root) storage.root = FS.lookupPath(UTF8ToString(directory)).node;
+    let print = "";
+    const visit = function(node) {
+        for (const name in node.contents) {
+            const child = node.contents[name];
+            if (FS.isDir(child.mode)) visit(child);
+            else print += name + ":" + child.usedBytes + ":" + child.timestamp + ";";
+        }
+    };
+    visit(storage.root);
     if (print === storage.written) return 0;
     storage.written = print;
     return 1;
