@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/BenchBoxes.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,14 +13,6 @@
 
 namespace vantrek {
 namespace {
-
-GameObject* AddBox(World& world, const char* name, Vector3 position, Vector3 scale, GameObject* parent) {
-    GameObject* g = world.CreateObject(name, parent);
-    g->transform.localPosition = position;
-    g->transform.localScale = scale;
-    g->AddComponent<BoxCollider>();
-    return g;
-}
 
 void PhysicsStep(benchmark::State& state) {
     World world;

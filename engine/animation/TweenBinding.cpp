@@ -17,14 +17,6 @@ Vector3 ToVector(const std::vector<float>& f) {
     return {f[0], f[1], f[2]};
 }
 
-// Tweened values are plain numbers; a field that holds references cannot be tweened.
-class NoReferences : public RefResolver {
-  public:
-    GameObject* ResolveObject(const std::string& path) const override {
-        throw ContentError("a tween cannot set the reference '" + path + "'");
-    }
-};
-
 }  // namespace
 
 bool TweenBinding::Bind(GameObject& machineObject, const StateTween& tween) {
@@ -139,7 +131,7 @@ void TweenBinding::Write(const std::vector<float>& from, float progress) const {
     } else {
         put(part, value.front());
     }
-    field_->set(component, whole, NoReferences());
+    field_->set(component, whole, NoReferences());  // tweened values are plain numbers
 }
 
 }  // namespace vantrek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -9,29 +10,26 @@ namespace vantrek {
 
 namespace detail {
 
+// Arguments of calls by name come from content and the simulator, so they are converted with the
+// checks of fields. Numbers may also come as their text, and a text parameter takes a number or
+// true/false as written, because a binding's argument is passed as it stands.
 template <class A>
 std::decay_t<A> ArgFromJson(const Json& j) {
     using T = std::decay_t<A>;
     if constexpr (std::is_same_v<T, Json>) {
         return j;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if (j.is_number()) return j.get<double>() != 0;
-        return j.get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-        return j.is_string() ? j.get<std::string>() : j.dump();
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        if (j.is_string()) return static_cast<T>(std::stod(j.get<std::string>()));
-        return j.get<T>();
-    } else if constexpr (std::is_enum_v<T>) {
-        return static_cast<T>(j.get<int>());
+        if (j.is_string()) return j.get<std::string>();
+        if (j.is_number() || j.is_boolean()) return j.dump();
+        throw ContentError("expected a text, got " + j.dump());
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        if (!j.is_string()) return CheckedNumber<T>(j);
+        Json number = Json::parse(j.get<std::string>(), nullptr, false);
+        if (!number.is_number()) throw ContentError("expected a number, got " + j.dump());
+        return CheckedNumber<T>(number);
     } else {
         T value{};
-        struct NoRefs : RefResolver {
-            GameObject* ResolveObject(const std::string& path) const override {
-                throw ContentError("references cannot be passed as arguments: " + path);
-            }
-        } resolver;
-        FieldTraits<T>::Set(value, j, resolver);
+        FieldTraits<T>::Set(value, j, NoReferences());
         return value;
     }
 }
@@ -45,55 +43,52 @@ Json ResultToJson(R&& r) {
         return FieldTraits<T>::Get(r);
 }
 
+template <class A, size_t I>
+std::decay_t<A> Argument(const std::string& method, const std::vector<Json>& args) {
+    return NamingErrors("argument " + std::to_string(I + 1) + " of " + method,
+                        [&] { return ArgFromJson<A>(args[I]); });
+}
+
 template <class... A, class Fn, size_t... I>
-Json Apply(Fn& fn, const std::vector<Json>& args, std::index_sequence<I...>) {
+Json Apply(const std::string& method, Fn& fn, const std::vector<Json>& args, std::index_sequence<I...>) {
     using R = std::invoke_result_t<Fn, std::decay_t<A>...>;
+    // Every argument is converted before the call, so a refused one never calls half a method.
+    [[maybe_unused]] std::tuple<std::decay_t<A>...> converted{Argument<A, I>(method, args)...};
     if constexpr (std::is_void_v<R>) {
-        fn(ArgFromJson<A>(args[I])...);
+        fn(std::move(std::get<I>(converted))...);
         return nullptr;
     } else {
-        return ResultToJson(fn(ArgFromJson<A>(args[I])...));
+        return ResultToJson(fn(std::move(std::get<I>(converted))...));
     }
 }
 
 }  // namespace detail
 
-// Collects the reflected fields and callable methods of one class. Each class lists them once,
-// in a static Reflect(ClassBuilder<Class>&); a derived class calls its base's Reflect first.
+// Collects the reflected fields and callable methods of one class. Each class lists its own once, in a
+// static Reflect(ClassBuilder<Class>&); the fields and methods of its base classes are already there.
+// A name listed again replaces the base's entry; listing one name twice in one class is an error.
 template <class T>
 class ClassBuilder {
   public:
-    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
-
-    // The same class information seen as a base class, for calling the base's Reflect.
-    template <class B>
-    ClassBuilder<B> Base() {
-        static_assert(std::is_base_of_v<B, T>);
-        return ClassBuilder<B>(info_);
-    }
+    explicit ClassBuilder(ClassInfo& info)
+        : info_(info), inheritedFields_(info.fields.size()), inheritedMethods_(info.methods.size()) {}
 
     template <class C, class F>
     ClassBuilder& Field(const char* name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back(
-            FieldInfo{name, [member](const void* o) { return FieldTraits<F>::Get(Self(o)->*member); },
-                      [member](void* o, const Json& j, const RefResolver& r) {
-                          FieldTraits<F>::Set(Self(o)->*member, j, r);
-                      },
-                      [member](void* d, const void* s, const RefRemap& m) {
-                          FieldTraits<F>::Copy(Self(d)->*member, Self(s)->*member, m);
-                      }});
-        return *this;
+        return AddField<F>(
+            name, [member](auto* o) -> auto& { return Self(o)->*member; },
+            [member](void* d, const void* s, const RefRemap& m) {
+                FieldTraits<F>::Copy(Self(d)->*member, Self(s)->*member, m);
+            });
     }
 
     // A static field of a state class.
     template <class F>
     ClassBuilder& Field(const char* name, F* variable) {
-        info_.fields.push_back(FieldInfo{
-            name, [variable](const void*) { return FieldTraits<F>::Get(*variable); },
-            [variable](void*, const Json& j, const RefResolver& r) { FieldTraits<F>::Set(*variable, j, r); },
-            [](void*, const void*, const RefRemap&) {}});
-        return *this;
+        // There is one of it, so a copy of an instance has nothing to copy.
+        return AddField<F>(
+            name, [variable](auto*) -> F& { return *variable; }, [](void*, const void*, const RefRemap&) {});
     }
 
     template <class C, class R, class... A>
@@ -117,22 +112,61 @@ class ClassBuilder {
     }
 
   private:
-    // `invoke(instance, arguments...)` calls the method; the arguments come converted from JSON.
-    template <class... A, class Invoke>
-    ClassBuilder& AddMethod(const char* name, Invoke invoke) {
-        info_.methods.push_back(
-            MethodInfo{name, sizeof...(A), [invoke](void* o, const std::vector<Json>& args) {
-                           auto call = [&](std::decay_t<A>... a) { return invoke(o, std::move(a)...); };
-                           return detail::Apply<A...>(call, args, std::index_sequence_for<A...>{});
-                       }});
+    // `access(instance)` is the field's variable, `copy` copies it between two instances.
+    template <class F, class Access, class Copy>
+    ClassBuilder& AddField(const char* name, Access access, Copy copy) {
+        FieldInfo info{name, [access](const void* o) { return FieldTraits<F>::Get(access(o)); },
+                       [access](void* o, const Json& j, const RefResolver& r) {
+                           SetAll<F>(access(o), [&](F& value) { FieldTraits<F>::Set(value, j, r); });
+                       },
+                       [access](void* o, ValuePath part, const Json& j, const RefResolver& r) {
+                           SetAll<F>(access(o), [&](F& value) { SetValuePart(value, part, j, r); });
+                       },
+                       copy};
+        Place(info_.fields, inheritedFields_, std::move(info), "field");
         return *this;
     }
 
-    // Instances arrive as the Component they are, so a base class's builder casts correctly.
+    // Sets a copy and keeps it only when all of it was taken: a value refused halfway leaves the field
+    // as it was.
+    template <class F, class Write>
+    static void SetAll(F& field, Write write) {
+        F value = field;
+        NamingErrors("", [&] { write(value); });
+        field = std::move(value);
+    }
+
+    // `invoke(instance, arguments...)` calls the method; the arguments come converted from JSON.
+    template <class... A, class Invoke>
+    ClassBuilder& AddMethod(const char* name, Invoke invoke) {
+        std::string method = name;
+        MethodInfo info{method, sizeof...(A), [invoke, method](void* o, const std::vector<Json>& args) {
+                            auto call = [&](std::decay_t<A>... a) { return invoke(o, std::move(a)...); };
+                            return detail::Apply<A...>(method, call, args, std::index_sequence_for<A...>{});
+                        }};
+        Place(info_.methods, inheritedMethods_, std::move(info), "method");
+        return *this;
+    }
+
+    template <class Entry>
+    void Place(std::vector<Entry>& entries, size_t inherited, Entry entry, const char* kind) {
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].name != entry.name) continue;
+            if (i >= inherited)
+                throw std::logic_error(info_.name + " lists the " + kind + " '" + entry.name + "' twice");
+            entries[i] = std::move(entry);
+            return;
+        }
+        entries.push_back(std::move(entry));
+    }
+
+    // Instances arrive as the Component they are, so a base class's entries cast correctly.
     static T* Self(void* o) { return static_cast<T*>(static_cast<Component*>(o)); }
     static const T* Self(const void* o) { return static_cast<const T*>(static_cast<const Component*>(o)); }
 
     ClassInfo& info_;
+    size_t inheritedFields_;
+    size_t inheritedMethods_;
 };
 
 }  // namespace vantrek

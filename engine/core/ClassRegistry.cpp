@@ -20,13 +20,14 @@ const ClassInfo* Find(const std::map<std::string, std::unique_ptr<ClassInfo>, st
 }
 }  // namespace
 
-ClassInfo& ClassRegistry::Add(const char* name, bool isStatic) {
-    auto& table = isStatic ? Registry().statics : Registry().components;
-    auto& slot = table[name];
-    if (!slot) slot = std::make_unique<ClassInfo>();
-    slot->name = name;
-    slot->isStatic = isStatic;
-    return *slot;
+const ClassInfo& ClassRegistry::Add(std::unique_ptr<ClassInfo> info) {
+    Tables& tables = Registry();
+    // One name, one class, whatever its kind: content and the simulator name classes only by name.
+    if (tables.components.contains(info->name) || tables.statics.contains(info->name))
+        throw std::logic_error("two classes are registered as '" + info->name + "'");
+    auto& table = info->isStatic ? tables.statics : tables.components;
+    std::string name = info->name;
+    return *table.emplace(std::move(name), std::move(info)).first->second;
 }
 
 const ClassInfo* ClassRegistry::FindComponent(std::string_view name) {

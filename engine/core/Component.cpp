@@ -6,6 +6,8 @@
 
 namespace vantrek {
 
+VANTREK_REGISTER_ABSTRACT_COMPONENT(Component);
+
 Transform& Component::transform() const {
     return owner_->transform;
 }

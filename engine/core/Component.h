@@ -23,8 +23,17 @@ class Component : public Object {
     Component() = default;
     ~Component() override = default;
 
+    // The root of every component's class information, written out as VANTREK_COMPONENT does for
+    // the classes below it.
+    using VantrekSelf = Component;
+    template <class Derived>
+    requires(std::is_base_of_v<Component, Derived> &&
+             !std::is_same_v<Component, Derived>) friend Component* VantrekReflectedBase(Derived*,
+                                                                                         Component*);
+    static const ClassInfo& StaticClass();
     virtual const ClassInfo& classInfo() const = 0;
-    static void Reflect(ClassBuilder<Component>&) {}
+    // This component is of that class or of one derived from it.
+    bool IsA(const ClassInfo& cls) const { return class_->IsA(cls); }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -68,6 +77,8 @@ class Component : public Object {
     friend class GameObject;
     GameObject* owner_ = nullptr;
     uint64_t creationIndex_ = 0;
+    const ClassInfo* class_ =
+        nullptr;  // classInfo(), kept when the world registers the component for lookups
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

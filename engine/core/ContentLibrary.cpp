@@ -213,6 +213,7 @@ class FileBuilder : public RefResolver {
         std::string type = desc["type"].get<std::string>();
         const ClassInfo* cls = ClassRegistry::FindComponent(type);
         if (!cls) Fail(where, "unknown component '" + type + "'");
+        if (!cls->create) Fail(where, "'" + type + "' is a base class; name the component itself");
         Component* c = object.AddComponent(*cls);
         QueueFields(*c, desc, where + "#" + type, {"type", "enabled"});
         bool enabled = true;

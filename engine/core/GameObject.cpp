@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentSelector.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -160,16 +161,16 @@ Component* GameObject::AddComponent(const ClassInfo& cls) {
     return c;
 }
 
-Component* GameObject::GetComponent(const ClassInfo& cls) const {
+Component* GameObject::GetComponent(const ClassInfo& cls, size_t index) const {
     for (const auto& c : components_)
-        if (&c->classInfo() == &cls && !c->destroyPending()) return c.get();
+        if (!c->destroyPending() && c->IsA(cls) && index-- == 0) return c.get();
     return nullptr;
 }
 
-Component* GameObject::GetComponent(std::string_view className) const {
-    for (const auto& c : components_)
-        if (c->classInfo().name == className && !c->destroyPending()) return c.get();
-    return nullptr;
+Component* GameObject::GetComponent(std::string_view selector) const {
+    if (!ClassRegistry::FindComponent(selector.substr(0, selector.find('[')))) return nullptr;
+    ComponentSelector s = ComponentSelector::Parse(selector);
+    return GetComponent(*s.cls, s.index);
 }
 
 void GameObject::SendMessage(const std::string& method, const std::vector<Json>& args) {

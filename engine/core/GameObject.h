@@ -52,21 +52,23 @@ class GameObject : public Object {
     Component* AddComponent(const ClassInfo& cls);
     template <class T>
     T* AddComponent() {
-        return static_cast<T*>(AddComponent(T::StaticClass()));
+        return static_cast<T*>(AddComponent(ClassOf<T>()));
     }
-    Component* GetComponent(std::string_view className) const;
-    Component* GetComponent(const ClassInfo& cls) const;
+    // Components are found by their class information (a class or one derived from it), never by a
+    // dynamic_cast: the user interface asks this of every element every frame.
+    // By class name, "AudioSource", or with the place among the components of that class,
+    // "AudioSource[1]"; null when there is none (or no such class), ContentError for a bad index.
+    Component* GetComponent(std::string_view selector) const;
+    // The component of that class at `index` among them (0: the first).
+    Component* GetComponent(const ClassInfo& cls, size_t index = 0) const;
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
-        return nullptr;
+        return static_cast<T*>(GetComponent(ClassOf<T>()));
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+        AppendComponents(ClassOf<T>(), out);
         return out;
     }
     template <class T>
@@ -92,10 +94,14 @@ class GameObject : public Object {
   private:
     friend class World;
     template <class T>
+    void AppendComponents(const ClassInfo& cls, std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (!c->destroyPending() && c->IsA(cls)) out.push_back(static_cast<T*>(c.get()));
+    }
+    template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>())
-            out.push_back(t);
+        AppendComponents(ClassOf<T>(), out);
         for (const auto& c : children_)
             c->CollectInChildren<T>(out, includeInactive);
     }
@@ -111,10 +117,5 @@ class GameObject : public Object {
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
-
-template <class T>
-T* ComponentOn(GameObject& object) {
-    return object.GetComponent<T>();
-}
 
 }  // namespace vantrek

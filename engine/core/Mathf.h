@@ -24,4 +24,22 @@ inline int RoundToInt(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
+// A critically damped spring towards `target` that settles in about `smoothTime` seconds, keeping
+// its velocity in `speed` between calls; it never overshoots.
+inline float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float x = omega * dt;
+    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    float temp = (speed + omega * change) * dt;
+    speed = (speed - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        speed = 0;
+    }
+    return output;
+}
+
 }  // namespace vantrek::Mathf

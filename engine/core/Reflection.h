@@ -6,12 +6,14 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/ValuePath.h"
 #include "engine/core/Vector.h"
 
 namespace vantrek {
@@ -28,6 +30,12 @@ class RefResolver {
     virtual GameObject* ResolveObject(const std::string& path) const = 0;
 };
 
+// For values that cannot hold references (arguments of calls by name, positions): a path is refused.
+class NoReferences : public RefResolver {
+  public:
+    GameObject* ResolveObject(const std::string& path) const override;
+};
+
 // Re-points references while a template is copied: objects inside the template map to their copies.
 class RefRemap {
   public:
@@ -35,14 +43,44 @@ class RefRemap {
     virtual Object* Remap(Object* original) const = 0;
 };
 
+// Inside a catch block: rethrows the exception being handled as a ContentError whose message starts
+// with `where` ("others" and "[1]: no object at '/X'" make "others[1]: no object at '/X'"; an empty
+// `where` adds nothing). Errors of the JSON library and the standard library's conversion errors become
+// ContentErrors too; anything else goes on unchanged.
+[[noreturn]] void RethrowNaming(std::string_view where);
+
+// Runs `convert`, naming `where` in any refusal that comes out of it.
+template <class Convert>
+decltype(auto) NamingErrors(std::string_view where, Convert&& convert) {
+    try {
+        return std::forward<Convert>(convert)();
+    } catch (...) {
+        RethrowNaming(where);
+    }
+}
+
 // Helpers for reference fields, defined where objects and components are complete.
 Json RefToJson(const Object* target);
 // The object a reference names (null for JSON null); throws ContentError when it names nothing.
 GameObject* RefTargetObject(const Json& value, const RefResolver& resolver);
-// The component of type T on an object (defined in GameObject.h).
+// A reference to a component of class `fieldClass` (or one derived from it): "/Path" means the first
+// such component of the object, "/Path#AudioSource[1]" the second audio source. Null for JSON null;
+// throws ContentError when there is no such component.
+Component* RefTargetComponent(const Json& value, const RefResolver& resolver, const ClassInfo& fieldClass);
+// The path that RefTargetComponent reads back as this very component.
+Json ComponentRefToJson(const Component* target, const ClassInfo& fieldClass);
+
+// True when T declares its own class information (VANTREK_COMPONENT) rather than inheriting its base's.
 template <class T>
-T* ComponentOn(GameObject& object);
-[[noreturn]] void ThrowMissingComponent(const GameObject& object, const char* typeName);
+concept DeclaresOwnClass = std::is_same_v<typename T::VantrekSelf, T>;
+
+// The class information of a component class. A subclass that forgot VANTREK_COMPONENT would be built
+// and looked up as its base class, so that is refused where it would happen.
+template <class T>
+const ClassInfo& ClassOf() {
+    static_assert(DeclaresOwnClass<T>, "a component class needs its own VANTREK_COMPONENT(Class)");
+    return T::StaticClass();
+}
 
 // Names of an enumeration's values, index = value. Enumerations without names accept integers.
 template <class E>
@@ -66,20 +104,46 @@ struct EnumNames {
 template <class T, class Enable = void>
 struct FieldTraits;
 
+namespace detail {
+
+[[noreturn]] void ThrowNumberRefused(const Json& j, std::string_view expected);
+
+// A JSON number as T: integers take only whole numbers within T's range, floating point only finite
+// numbers within it (a double of 1e300 is no float).
+template <class T>
+T CheckedNumber(const Json& j) {
+    if (!j.is_number()) ThrowNumberRefused(j, "a number");
+    if constexpr (std::is_integral_v<T>) {
+        using Limits = std::numeric_limits<T>;
+        if (j.is_number_unsigned()) {
+            if (uint64_t u = j.get<uint64_t>(); std::in_range<T>(u)) return static_cast<T>(u);
+        } else if (j.is_number_integer()) {
+            if (int64_t i = j.get<int64_t>(); std::in_range<T>(i)) return static_cast<T>(i);
+        } else {
+            // Checked in double before converting: a value out of the type's range may not be cast at all.
+            double d = j.get<double>();
+            if (d == std::floor(d) && d >= static_cast<double>(Limits::lowest()) &&
+                d < static_cast<double>(Limits::max()) + 1.0)
+                return static_cast<T>(d);
+        }
+        ThrowNumberRefused(j, "a whole number from " + std::to_string(Limits::lowest()) + " to " +
+                                  std::to_string(Limits::max()));
+    } else {
+        constexpr double largest = static_cast<double>(std::numeric_limits<T>::max());
+        double d = j.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > largest)
+            ThrowNumberRefused(j, std::is_same_v<T, float> ? "a finite number within ±" + Json(largest).dump()
+                                                           : std::string("a finite number"));
+        return static_cast<T>(d);
+    }
+}
+
+}  // namespace detail
+
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static Json Get(const T& v) { return v; }
-    static void Set(T& v, const Json& j, const RefResolver&) {
-        if (!j.is_number()) throw ContentError("expected a number, got " + j.dump());
-        if constexpr (std::is_integral_v<T>) {
-            // Checked in double before converting: a value out of the type's range may not be cast at all.
-            double d = j.get<double>();
-            if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<T>::lowest()) ||
-                d >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
-                throw ContentError("expected an integer in range, got " + j.dump());
-        }
-        v = j.get<T>();
-    }
+    static void Set(T& v, const Json& j, const RefResolver&) { v = detail::CheckedNumber<T>(j); }
     static void Copy(T& dst, const T& src, const RefRemap&) { dst = src; }
 };
 
@@ -109,7 +173,13 @@ struct FieldTraits<std::string> {
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static Json Get(const E& v) { return static_cast<int>(v); }
+    // By name when the enumeration has names, so that what is read can be compared with what is written.
+    static Json Get(const E& v) {
+        const auto& names = EnumNames<E>::names();
+        auto i = static_cast<size_t>(v);
+        if (i < names.size()) return names[i];
+        return static_cast<int>(v);
+    }
     static void Set(E& v, const Json& j, const RefResolver&) {
         const auto& names = EnumNames<E>::names();
         if (j.is_string()) {
@@ -144,11 +214,13 @@ struct FloatArrayTraits {
         if (!j.is_array() || j.size() < 2 || j.size() > static_cast<size_t>(N))
             throw ContentError("expected an array of up to " + std::to_string(N) + " numbers, got " +
                                j.dump());
-        float* f = reinterpret_cast<float*>(&v);
-        for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) throw ContentError("expected numbers, got " + j.dump());
-            f[i] = j[i].get<float>();
-        }
+        // Parts not given keep their value; a refused part leaves the whole value as it was.
+        T read = v;
+        float* f = reinterpret_cast<float*>(&read);
+        for (size_t i = 0; i < j.size(); ++i)
+            f[i] = NamingErrors("[" + std::to_string(i) + "]",
+                                [&] { return detail::CheckedNumber<float>(j[i]); });
+        v = read;
     }
     static void Copy(T& dst, const T& src, const RefRemap&) { dst = src; }
 };
@@ -177,6 +249,21 @@ struct FieldTraits<Quaternion> {
     static void Copy(Quaternion& dst, const Quaternion& src, const RefRemap&) { dst = src; }
 };
 
+// Sets a part of a value below a field ("others[1]", "position.x"). Lists set only the item named, so
+// the references in the other items stay as they are; other values are rewritten whole around the part.
+template <class T>
+void SetValuePart(T& v, ValuePath steps, const Json& value, const RefResolver& r) {
+    if (steps.empty()) {
+        FieldTraits<T>::Set(v, value, r);
+    } else if constexpr (requires { FieldTraits<T>::SetPart(v, steps, value, r); }) {
+        FieldTraits<T>::SetPart(v, steps, value, r);
+    } else {
+        Json whole = FieldTraits<T>::Get(v);
+        ValuePart(whole, steps) = value;
+        FieldTraits<T>::Set(v, whole, r);
+    }
+}
+
 template <class T>
 struct FieldTraits<std::vector<T>> {
     static Json Get(const std::vector<T>& v) {
@@ -189,8 +276,15 @@ struct FieldTraits<std::vector<T>> {
         if (!j.is_array()) throw ContentError("expected a list, got " + j.dump());
         std::vector<T> items(j.size());
         for (size_t i = 0; i < j.size(); ++i)
-            FieldTraits<T>::Set(items[i], j[i], r);
+            NamingErrors("[" + std::to_string(i) + "]", [&] { FieldTraits<T>::Set(items[i], j[i], r); });
         v = std::move(items);
+    }
+    static void SetPart(std::vector<T>& v, ValuePath steps, const Json& value, const RefResolver& r) {
+        const ValueStep& item = steps.front();
+        if (!item.isIndex) throw ContentError("a list has no part " + ToString(item));
+        if (item.index >= v.size())
+            throw ContentError(ToString(item) + " is past the end of " + std::to_string(v.size()));
+        NamingErrors(ToString(item), [&] { SetValuePart(v[item.index], steps.subspan(1), value, r); });
     }
     static void Copy(std::vector<T>& dst, const std::vector<T>& src, const RefRemap& remap) {
         dst.resize(src.size());
@@ -201,27 +295,32 @@ struct FieldTraits<std::vector<T>> {
 
 template <class T>
 struct FieldTraits<Ref<T>> {
-    static Json Get(const Ref<T>& v) { return RefToJson(v.Get()); }
+    static Json Get(const Ref<T>& v) {
+        if constexpr (std::is_same_v<T, GameObject>)
+            return RefToJson(v.Get());
+        else
+            return ComponentRefToJson(v.Get(), ClassOf<T>());
+    }
     static void Set(Ref<T>& v, const Json& j, const RefResolver& r) {
-        GameObject* target = RefTargetObject(j, r);
-        if constexpr (std::is_same_v<T, GameObject>) {
-            v = Ref<T>(target);
-        } else {
-            T* component = target ? ComponentOn<T>(*target) : nullptr;
-            if (target && !component) ThrowMissingComponent(*target, T::StaticClass().name.c_str());
-            v = Ref<T>(component);
-        }
+        if constexpr (std::is_same_v<T, GameObject>)
+            v = Ref<T>(RefTargetObject(j, r));
+        else
+            v = Ref<T>(static_cast<T*>(RefTargetComponent(j, r, ClassOf<T>())));
     }
     static void Copy(Ref<T>& dst, const Ref<T>& src, const RefRemap& remap) {
         dst = Ref<T>(static_cast<T*>(remap.Remap(src.Get())));
     }
 };
 
-// One reflected field: read as JSON, write from JSON, copy between two instances.
+// One reflected field: read as JSON, write from JSON (whole or a part of it), copy between two
+// instances. A value that is refused is a ContentError (whatever the field type's traits threw) and
+// leaves the field as it was; the caller names the field, as content does with its file and object.
 struct FieldInfo {
     std::string name;
     std::function<Json(const void* instance)> get;
     std::function<void(void* instance, const Json& value, const RefResolver& resolver)> set;
+    std::function<void(void* instance, ValuePath part, const Json& value, const RefResolver& resolver)>
+        setPart;
     std::function<void(void* dst, const void* src, const RefRemap& remap)> copy;
 };
 
@@ -245,14 +344,23 @@ enum ComponentHook : uint32_t {
 
 struct ClassInfo {
     std::string name;
+    const ClassInfo* base =
+        nullptr;  // the nearest reflected base class; null for Component and state classes
     bool isStatic = false;
     uint32_t hooks = 0;
-    std::function<Component*()> create;  // components only
+    std::function<Component*()> create;  // components that can be added to objects
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
+
+    // This class or one derived from it; the walk up is a few pointers, so lookups by class stay cheap.
+    bool IsA(const ClassInfo& other) const {
+        for (const ClassInfo* c = this; c; c = c->base)
+            if (c == &other) return true;
+        return false;
+    }
 };
 
 }  // namespace vantrek

@@ -129,7 +129,8 @@ void World::CallHook(Component& c, void (Component::*hook)(), const char* hookNa
 
 void World::RegisterComponent(Component& c) {
     c.creationIndex_ = nextCreationIndex_++;
-    uint32_t hooks = c.classInfo().hooks;
+    c.class_ = &c.classInfo();
+    uint32_t hooks = c.class_->hooks;
     if (hooks & hookUpdate) updateList_.emplace_back(&c);
     if (hooks & hookFixedUpdate) fixedUpdateList_.emplace_back(&c);
     if (hooks & hookLateUpdate) lateUpdateList_.emplace_back(&c);

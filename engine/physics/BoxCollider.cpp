@@ -7,8 +7,6 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(BoxCollider);
 
 void BoxCollider::Reflect(ClassBuilder<BoxCollider>& t) {
-    auto base = t.Base<Collider>();
-    Collider::Reflect(base);
     t.Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
 }
 

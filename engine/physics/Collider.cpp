@@ -6,6 +6,8 @@
 
 namespace vantrek {
 
+VANTREK_REGISTER_ABSTRACT_COMPONENT(Collider);
+
 void Collider::Reflect(ClassBuilder<Collider>& t) {
     t.Field("isTrigger", &Collider::isTrigger);
 }

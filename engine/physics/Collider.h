@@ -13,7 +13,7 @@ class Rigidbody;
 // A solid or trigger shape of a scene object. Colliders without a body are static: the game may
 // move them by their transforms at any time, and the next step or query sees them where they are.
 class Collider : public Component {
-  public:
+    VANTREK_COMPONENT(Collider)
     static void Reflect(ClassBuilder<Collider>& t);
 
     bool isTrigger = false;

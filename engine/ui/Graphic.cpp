@@ -4,6 +4,8 @@
 
 namespace vantrek {
 
+VANTREK_REGISTER_ABSTRACT_COMPONENT(Graphic);
+
 void Graphic::Reflect(ClassBuilder<Graphic>& t) {
     t.Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget)

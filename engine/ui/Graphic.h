@@ -13,7 +13,7 @@ namespace vantrek {
 // JSON fields shared by every graphic: "color": [r, g, b, a] or "#RRGGBB[AA]",
 // "raycastTarget": true, "alpha": 1
 class Graphic : public UIComponent {
-  public:
+    VANTREK_COMPONENT(Graphic)
     static void Reflect(ClassBuilder<Graphic>& t);
 
     Color color = Color::white();

@@ -4,9 +4,4 @@ namespace vantrek {
 
 VANTREK_REGISTER_COMPONENT(HorizontalLayoutGroup);
 
-void HorizontalLayoutGroup::Reflect(ClassBuilder<HorizontalLayoutGroup>& t) {
-    auto base = t.Base<LayoutGroup>();
-    LayoutGroup::Reflect(base);
-}
-
 }  // namespace vantrek

@@ -12,7 +12,6 @@ namespace vantrek {
 //        "childForceExpandHeight": false}
 class HorizontalLayoutGroup : public LayoutGroup {
     VANTREK_COMPONENT(HorizontalLayoutGroup)
-    static void Reflect(ClassBuilder<HorizontalLayoutGroup>& t);
 
   protected:
     int lineAxis() const override { return 0; }

@@ -27,8 +27,6 @@ Vector2 OutlinePoint(Vector2 origin, float degrees, bool clockwise) {
 }  // namespace
 
 void Image::Reflect(ClassBuilder<Image>& t) {
-    auto base = t.Base<Graphic>();
-    Graphic::Reflect(base);
     t.Field("sprite", &Image::sprite)
         .Field("picture", &Image::picture)
         .Field("fillMethod", &Image::fillMethod)

@@ -8,6 +8,8 @@
 
 namespace vantrek {
 
+VANTREK_REGISTER_ABSTRACT_COMPONENT(LayoutGroup);
+
 void LayoutGroup::Reflect(ClassBuilder<LayoutGroup>& t) {
     t.Field("padding", &LayoutGroup::padding)
         .Field("spacing", &LayoutGroup::spacing)

@@ -22,7 +22,7 @@ class LayoutElement;
 // "childAlignment": "upperLeft" | ... | "lowerRight", "childControlWidth": false,
 // "childControlHeight": false, "childForceExpandWidth": true, "childForceExpandHeight": true
 class LayoutGroup : public UIComponent {
-  public:
+    VANTREK_COMPONENT(LayoutGroup)
     static void Reflect(ClassBuilder<LayoutGroup>& t);
 
     Vector4 padding;  // left, right, top, bottom

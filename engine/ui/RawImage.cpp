@@ -7,8 +7,6 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(RawImage);
 
 void RawImage::Reflect(ClassBuilder<RawImage>& t) {
-    auto base = t.Base<Graphic>();
-    Graphic::Reflect(base);
     t.Field("texture", &RawImage::texture)
         .Field("picture", &RawImage::picture)
         .Field("uvRect", &RawImage::uvRect);

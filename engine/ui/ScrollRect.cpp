@@ -20,23 +20,6 @@ float RubberDelta(float overStretching, float viewSize) {
     return overStretching < 0 ? -give : give;
 }
 
-// A critically damped spring towards `target` that settles in about `smoothTime` seconds.
-float SmoothDamp(float current, float target, float& speed, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (speed + omega * change) * dt;
-    speed = (speed - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        speed = 0;
-    }
-    return output;
-}
-
 }  // namespace
 
 void ScrollRect::Reflect(ClassBuilder<ScrollRect>& t) {
@@ -133,7 +116,7 @@ void ScrollRect::LateUpdate() {
             float& at = AxisOf(position, axis);
             float off = AxisOf(offset, axis);
             if (movementType == MovementType::elastic && off != 0) {
-                at = SmoothDamp(at, at + off, speed, elasticity, dt);
+                at = Mathf::SmoothDamp(at, at + off, speed, elasticity, dt);
                 if (std::fabs(speed) < 1) speed = 0;
             } else if (inertia) {
                 speed *= std::pow(decelerationRate, dt);

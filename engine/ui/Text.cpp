@@ -5,8 +5,6 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(Text);
 
 void Text::Reflect(ClassBuilder<Text>& t) {
-    auto base = t.Base<Graphic>();
-    Graphic::Reflect(base);
     t.Field("text", &Text::text)
         .Field("font", &Text::font)
         .Field("fontSize", &Text::fontSize)

@@ -7,8 +7,6 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(TouchArea);
 
 void TouchArea::Reflect(ClassBuilder<TouchArea>& t) {
-    auto base = t.Base<Graphic>();
-    Graphic::Reflect(base);
     t.Field("onPointerDown", &TouchArea::onPointerDown)
         .Field("onPointerHold", &TouchArea::onPointerHold)
         .Field("onPointerUp", &TouchArea::onPointerUp);

@@ -11,7 +11,6 @@ namespace vantrek {
 //        "childForceExpandHeight": false}
 class VerticalLayoutGroup : public LayoutGroup {
     VANTREK_COMPONENT(VerticalLayoutGroup)
-    static void Reflect(ClassBuilder<VerticalLayoutGroup>& t);
 
   protected:
     int lineAxis() const override { return 1; }

@@ -314,6 +314,20 @@ class Modules {
     // The head-up display's two-line road banner: 0 a win, 1 a loss, 2 the bonus road.
     static void ShowMessageBonusRoad(int typeMessage);
 
+    // The run's head-start gate and its end without a continue (Modules.Run.cpp).
+    static void SetAllowHoverbike(bool valueSet);
+    static void HandleGameOver();
+    static void CheckShowAds();
+    // The head-up display's "+n" pop-ups and power-up countdowns (game/hud).
+    static void ShowPanelEffectAddPoint(int pointAdd, Vector3 location, GameObject* parent,
+                                        float timeDestroy);
+    static void SetPanelShowItem(TypeItems codeItem, const std::string& icon);
+    // Rewards, mission tokens and challenge letters taken in a run (Modules.Rewards.cpp).
+    static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus);
+    static void TakeMissionToken();
+    // True when the letter counted (it was the next one of the word).
+    static bool TakeChallengeLetter(const std::string& letter, int index);
+
     // Saved data (game/persistence): the loader, the save operations and the claim dates.
     static void LoadDataSave();
     static void SaveScore();

@@ -10,7 +10,6 @@ namespace vantrek {
 // JSON: {"type": "RotateZModels", "speedRotate": 100, "startStatus": false, "originAngle": [50, -215, -10]}
 class RotateZModels : public Spinner {
     VANTREK_COMPONENT(RotateZModels)
-    static void Reflect(ClassBuilder<RotateZModels>& t);
 
     RotateZModels();
 };

@@ -2,9 +2,11 @@
 
 #include "tests/support/TempDirectory.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,20 +27,9 @@ std::string ReadAll(const std::filesystem::path& file) {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
     TempDirectory folder;
     const std::filesystem::path& dir = folder.path();
-    std::vector<std::string> argv{program};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::freopen((dir / "out.txt").c_str(), "w", stdout);
-        std::freopen((dir / "err.txt").c_str(), "w", stderr);
-        std::vector<char*> raw;
-        for (std::string& a : argv)
-            raw.push_back(a.data());
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
-        _exit(127);
-    }
+    std::vector<std::string> command{program};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    pid_t pid = StartProgram(std::move(command), dir / "out.txt", dir / "err.txt");
     int status = 0;
     waitpid(pid, &status, 0);
 
@@ -47,6 +38,23 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     run.standardOutput = ReadAll(dir / "out.txt");
     run.standardError = ReadAll(dir / "err.txt");
     return run;
+}
+
+pid_t StartProgram(std::vector<std::string> command, const std::filesystem::path& output,
+                   const std::filesystem::path& errors, bool dieWithParent) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (dieWithParent) prctl(PR_SET_PDEATHSIG, SIGINT);
+        std::freopen(output.c_str(), "a", stdout);
+        std::freopen(errors.c_str(), "a", stderr);
+        std::vector<char*> raw;
+        for (std::string& a : command)
+            raw.push_back(a.data());
+        raw.push_back(nullptr);
+        execv(raw[0], raw.data());
+        _exit(127);
+    }
+    return pid;
 }
 
 SimRun RunSimulator(const std::vector<std::string>& lines, const std::vector<std::string>& arguments) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,12 @@ struct ProgramRun {
 };
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// Starts `command` (the program first) with its standard output and error appended to the files given and
+// returns its process id; the caller stops and waits for it. With `dieWithParent` it gets SIGINT when the
+// test program ends, however that happens.
+pid_t StartProgram(std::vector<std::string> command, const std::filesystem::path& output,
+                   const std::filesystem::path& errors, bool dieWithParent = false);
 
 // Runs the real simulator binary on a list of command lines and returns one answer per line
 // of its standard output, plus its exit status.

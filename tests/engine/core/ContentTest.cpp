@@ -111,9 +111,9 @@ TEST(ContentLoading, ErrorsNameTheFileTheObjectAndTheField) {
         {R"({"name": "X", "components": [{"type": "Probe", "count": "many"}]})",
          "scenes/Main.json: X#Probe.count: expected a number"},
         {R"({"name": "X", "components": [{"type": "Probe", "count": 1e20}]})",
-         "scenes/Main.json: X#Probe.count: expected an integer in range"},
+         "scenes/Main.json: X#Probe.count: expected a whole number"},
         {R"({"name": "X", "components": [{"type": "Probe", "count": 2.5}]})",
-         "scenes/Main.json: X#Probe.count: expected an integer in range"},
+         "scenes/Main.json: X#Probe.count: expected a whole number"},
         {R"({"name": "X", "layer": "Sky"})", "scenes/Main.json: X: unknown layer \"Sky\""},
         {R"({"name": "X", "colour": 1})", "scenes/Main.json: X: unknown key 'colour'"},
         {R"({"template": "Nothing"})", "no template named 'Nothing'"},
@@ -366,10 +366,76 @@ TEST(FieldPaths, ReadAndWritePartsOfValues) {
     auto* m = g->AddComponent<Moody>();
     SetFieldPath(world, "/G#Moody.mood", 1);
     EXPECT_EQ(m->mood, Mood::angry);
-    EXPECT_EQ(GetFieldPath(world, "/G#Moody.mood"), 1);
+    EXPECT_EQ(GetFieldPath(world, "/G#Moody.mood"), "angry");  // read as written, so it can be compared
+    SetFieldPath(world, "/G#Moody.mood", GetFieldPath(world, "/G#Moody.mood"));
+    EXPECT_EQ(m->mood, Mood::angry);
+    EXPECT_EQ(world.Instantiate(*g)->GetComponent<Moody>()->mood, Mood::angry);
     EXPECT_THROW(GetFieldPath(world, "/G#Probe.nothing"), ContentError);
     EXPECT_THROW(GetFieldPath(world, "/G#Missing.count"), ContentError);
     EXPECT_THROW(GetFieldPath(world, "/G#Probe.others[3]"), ContentError);
+}
+
+TEST(FieldPaths, SettingOneItemOfAListLeavesTheOthersPointingWhereTheyDid) {
+    World world;
+    GameObject* pool = world.CreateObject("Pool");
+    GameObject* first = world.CreateObject("X(Clone)", pool);
+    GameObject* second = world.CreateObject("X(Clone)", pool);  // the same path as the first
+    GameObject* other = world.CreateObject("Other");
+    auto* p = world.CreateObject("G")->AddComponent<Probe>();
+    p->others = {Ref<GameObject>(second), Ref<GameObject>(first)};
+    SetFieldPath(world, "/G#Probe.others[1]", "/Other");
+    EXPECT_EQ(p->others[0].Get(), second);
+    EXPECT_EQ(p->others[1].Get(), other);
+    EXPECT_THROW(SetFieldPath(world, "/G#Probe.others[2]", "/Other"), ContentError);
+    EXPECT_THROW(SetFieldPath(world, "/G#Probe.others[0]", "/Nowhere"), ContentError);
+    EXPECT_EQ(p->others[0].Get(), second);
+}
+
+TEST(ComponentIndex, ContentPathsAndCopiesNameEachComponentOfOneClass) {
+    TempContent content({{"templates/Pool.json", R"({
+        "components": [{"type": "Probe", "label": "first"}, {"type": "Probe", "label": "second"}],
+        "children": [{"name": "User", "components": [{"type": "Probe", "otherProbe": ".#Probe[1]"}]}]})"},
+                         {"scenes/Main.json", Scene(R"({"template": "Pool", "name": "P",
+                                                        "set": {"#Probe[1]": {"count": 7}}})")}});
+    ContentLibrary library(content.root());
+    World world;
+    world.SetContent(&library);
+    world.LoadSceneNow("Main");
+    GameObject* pool = world.Find("/P");
+    std::vector<Probe*> probes = pool->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 2u);
+    EXPECT_EQ(probes[0]->count, 0);
+    EXPECT_EQ(probes[1]->count, 7);
+    auto* user = world.Find("/P/User")->GetComponent<Probe>();
+    EXPECT_EQ(user->otherProbe.Get(), probes[1]);  // copied from the template, re-pointed into the copy
+
+    EXPECT_EQ(GetFieldPath(world, "/P/User#Probe.otherProbe"), "/P#Probe[1]");
+    SetFieldPath(world, "/P/User#Probe.otherProbe", GetFieldPath(world, "/P/User#Probe.otherProbe"));
+    EXPECT_EQ(user->otherProbe.Get(), probes[1]);
+    SetFieldPath(world, "/P/User#Probe.otherProbe", "/P");
+    EXPECT_EQ(user->otherProbe.Get(), probes[0]);
+    EXPECT_EQ(GetFieldPath(world, "/P/User#Probe.otherProbe"), "/P");
+    SetFieldPath(world, "/P#Probe[1].label", "b");
+    EXPECT_EQ(probes[1]->label, "b");
+    EXPECT_EQ(GetFieldPath(world, "/P#Probe.label"), "first");
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {"/P#Probe[2].label", "/P has no component 'Probe[2]'"},
+        {"/P#Probe[x].label", "bad index"},
+        {"/P#Probe[1]x.label", "bad path"},
+        {"/P#Nothing[1].label", "no component class 'Nothing'"},
+    };
+    for (const auto& [path, why] : refusals) {
+        try {
+            GetFieldPath(world, path);
+            ADD_FAILURE() << path;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(SetFieldPath(world, "/P/User#Probe.otherProbe", "/P#Probe[2]"), ContentError);
+    EXPECT_THROW(SetFieldPath(world, "/P/User#Probe.other", "/P#Probe[1]"), ContentError);
+    EXPECT_EQ(user->otherProbe.Get(), probes[0]);
 }
 
 }  // namespace

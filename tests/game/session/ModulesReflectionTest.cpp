@@ -35,6 +35,18 @@ TEST_F(ModulesReflectionTest, ReadsAndWritesFieldsOfEveryKindByPath) {
     EXPECT_EQ(Modules::mainCharacter.Get(), hero);
 }
 
+TEST_F(ModulesReflectionTest, EnumerationsAreReadAndPassedByName) {
+    SetFieldPath(world, "Modules.statusGame", "play");
+    EXPECT_EQ(GetFieldPath(world, "Modules.statusGame"), "play");  // what the simulator's `until` compares
+
+    const MethodInfo* timeOfUse = ClassRegistry::FindStatic("Modules")->FindMethod("GetTimeItemUse");
+    ASSERT_NE(timeOfUse, nullptr);
+    EXPECT_EQ(timeOfUse->Invoke(nullptr, {"hoverboard"}),
+              timeOfUse->Invoke(nullptr, {static_cast<int>(TypeItems::hoverboard)}));
+    EXPECT_NE(timeOfUse->Invoke(nullptr, {"hoverboard"}), timeOfUse->Invoke(nullptr, {"magnet"}));
+    EXPECT_THROW(timeOfUse->Invoke(nullptr, {"skateboard"}), ContentError);
+}
+
 TEST_F(ModulesReflectionTest, SceneReferencesLetGoOfDestroyedObjects) {
     Modules::containMainGame = world.CreateObject("ContainMainGame");
     world.Destroy(Modules::containMainGame.Get());

@@ -1,0 +1,99 @@
+#include "game/demo/HeroRun.h"
+
+#include "engine/core/World.h"
+#include "game/hero/CameraController.h"
+#include "game/hero/EnemyController.h"
+#include "game/hero/HeroController.h"
+#include "game/session/Modules.h"
+#include "game/track/CreatePoolTerrains.h"
+#include "game/track/HighItemsController.h"
+#include "game/track/TerrainController.h"
+
+namespace vantrek {
+
+VANTREK_REGISTER_COMPONENT(HeroRun);
+
+void HeroRun::Reflect(ClassBuilder<HeroRun>& t) {
+    t.Field("pool", &HeroRun::pool)
+        .Field("track", &HeroRun::track)
+        .Field("camera", &HeroRun::camera)
+        .Field("hero", &HeroRun::hero)
+        .Field("chaser", &HeroRun::chaser)
+        .Field("others", &HeroRun::others)
+        .Field("timers", &HeroRun::timers)
+        .Field("bonusCover", &HeroRun::bonusCover)
+        .Field("runsStarted", &HeroRun::runsStarted)
+        .Method("StartRun", &HeroRun::StartRun);
+}
+
+HeroRun* HeroRun::Current() {
+    return current_.Get();
+}
+
+void HeroRun::Start() {
+    current_ = this;
+    Modules::gameGuide = "NO";
+    Modules::poolOthers = others;
+    Modules::containMesItems = timers;
+    Modules::panelBGEffectBonus = bonusCover;
+    if (hero) Modules::mainCharacter = &hero->gameObject();
+    if (pool) {
+        Modules::poolTerrains = &pool->gameObject();
+        pool->CallStart();
+    }
+    StartRoutine(BuildThenRun());
+}
+
+void HeroRun::OnDestroy() {
+    if (current_.Get() == this) current_ = nullptr;
+}
+
+Routine HeroRun::BuildThenRun() {
+    while (pool && pool->runTime < pool->totalObject)
+        co_await WaitForSeconds(0);
+    if (track) track->poolTerrains = pool;
+    StartRun();
+}
+
+bool HeroRun::StartRun() {
+    if (!pool || !track || !hero || pool->runTime < pool->totalObject) return false;
+    if (GameObject* panels = timers.Get())
+        for (GameObject* panel : panels->children())
+            world().Destroy(panel);
+    hero->ResetItemUse();
+    for (bool* flag : {&Modules::useSkis, &Modules::usePower, &Modules::useMagnet, &Modules::useRocket,
+                       &Modules::useJumper, &Modules::useXPoint, &Modules::useCable, &Modules::useBonus})
+        *flag = false;
+    Modules::speedGame = 0.78f;
+    Modules::speedAddMoreUse = 1;
+    Modules::coinPlayer = 0;
+    Modules::scorePlayer = 0;
+    Modules::xPointPlayer = 1;
+    Modules::numberXpoint = 1;
+    Modules::distanceEnemy = 1;
+    Modules::startBonusRoad = false;
+    Modules::runAffterDownBonus = false;
+    Modules::allowUseHoverbike = true;
+    if (GameObject* cover = bonusCover.Get()) cover->SetActive(false);
+    if (HighItemsController* sky = HighItemsController::Current()) sky->ResetAllItems();
+    hero->typeAniRun = TypeAniRun::runNormal;
+    hero->hideMeshBonus = false;
+    for (GameObject* part : hero->gameObject().children())
+        part->SetActive(true);
+    hero->transform().SetPosition(Vector3{0, 0.05f, 0});
+    Modules::statusGame = StatusGame::play;
+    track->ResetTerrain();
+    hero->ReStart();
+    if (chaser) chaser->ReStart(false);
+    if (camera) {
+        camera->CallStart();
+        camera->objectFollow = &hero->gameObject();
+        camera->deltaPoint = camera->originDeltaPoint = camera->originPoint;
+        camera->deltaAngle = camera->originAngle;
+        camera->mesStartFollow = true;
+    }
+    runsStarted += 1;
+    return true;
+}
+
+}  // namespace vantrek

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/graphics/ParticleSystem.h"
+
+namespace vantrek::HeroEffects {
+
+// An effect is an object with particle systems on it or below: playing it switches it on and starts
+// every one of them from its beginning; null does nothing.
+inline void Play(GameObject* effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    for (ParticleSystem* particles : effect->GetComponentsInChildren<ParticleSystem>()) {
+        particles->Stop();
+        particles->Play();
+    }
+}
+
+inline void Stop(GameObject* effect) {
+    if (!effect) return;
+    for (ParticleSystem* particles : effect->GetComponentsInChildren<ParticleSystem>())
+        particles->Stop();
+}
+
+}  // namespace vantrek::HeroEffects

@@ -1,0 +1,213 @@
+#include "server/score/HttpServer.h"
+
+#include <array>
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Log.h"
+
+namespace vantrek::score {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+// One client connection: read a request, hand it to the service, write its answer, and again while the
+// client keeps the connection alive.
+class Session : public std::enable_shared_from_this<Session> {
+  public:
+    Session(tcp::socket socket, HttpServer& server) : stream_(std::move(socket)), server_(server) {
+        beast::error_code ignored;
+        tcp::endpoint peer = stream_.socket().remote_endpoint(ignored);
+        remote_ = ignored ? "unknown" : peer.address().to_string();
+    }
+
+    void Read() {
+        parser_.emplace();
+        parser_->body_limit(server_.settings().maxBody);
+        parser_->header_limit(static_cast<uint32_t>(server_.settings().maxHeader));
+        stream_.expires_after(server_.settings().idleTimeout);
+        http::async_read(stream_, buffer_, *parser_,
+                         beast::bind_front_handler(&Session::OnRead, shared_from_this()));
+    }
+
+  private:
+    void OnRead(beast::error_code error, size_t) {
+        if (error == http::error::end_of_stream || error == beast::error::timeout ||
+            error == asio::error::connection_reset || error == asio::error::operation_aborted)
+            return Close();
+        started_ = std::chrono::steady_clock::now();
+        server_.busy()++;
+        if (error) return Refuse(error);
+        http::request<http::string_body>& request = parser_->get();
+        keepAlive_ = request.keep_alive();
+        method_ = std::string(request.method_string());
+        std::string target(request.target());
+        path_ = target.substr(0, target.find('?'));
+        ServiceRequest serviceRequest{method_,
+                                      path_,
+                                      std::move(request.body()),
+                                      remote_,
+                                      std::string(request[http::field::origin]),
+                                      std::string(request[http::field::accept_encoding]),
+                                      std::string(request[http::field::if_none_match])};
+        auto self = shared_from_this();
+        server_.service().Handle(serviceRequest, [self](ServiceResponse response) {
+            // Post answers come from the committing thread: write on the connection's own strand.
+            asio::post(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
+                self->Write(std::move(response));
+            });
+        });
+    }
+
+    // A request that could not be read whole gets its status and the connection is closed, because the
+    // rest of what the client sent cannot be trusted to start a request.
+    void Refuse(beast::error_code error) {
+        keepAlive_ = false;
+        method_ = "?";
+        path_ = "?";
+        if (parser_->is_header_done()) {
+            method_ = std::string(parser_->get().method_string());
+            std::string target(parser_->get().target());
+            path_ = target.substr(0, target.find('?'));
+        }
+        if (error == http::error::body_limit) return Write({413, "request too large", {}, {}});
+        if (error == http::error::header_limit) return Write({431, "request headers too large", {}, {}});
+        Write({400, "bad request", {}, {}});
+    }
+
+    void Write(ServiceResponse answer) {
+        bool keepAlive = keepAlive_ && !server_.draining();
+        response_.emplace(static_cast<http::status>(answer.status), 11);
+        response_->set(http::field::server, "vantrek-score");
+        response_->set(http::field::content_type, "text/plain; charset=utf-8");
+        // A reply may vary by more than one header, so fields add up; only the type replaces the default.
+        for (const auto& [name, value] : answer.headers) {
+            if (beast::iequals(name, "Content-Type"))
+                response_->set(http::field::content_type, value);
+            else
+                response_->insert(name, value);
+        }
+        response_->keep_alive(keepAlive);
+        response_->body() = std::move(answer.body);
+        response_->prepare_payload();
+        size_t bytes = response_->body().size();
+        if (method_ == "HEAD") {
+            // The length of what a GET would bring, and no body.
+            response_->body().clear();
+            response_->content_length(bytes);
+        }
+
+        AccessEntry entry{
+            remote_,
+            method_,
+            path_,
+            answer.status,
+            response_->body().size(),
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count(),
+            answer.device};
+        server_.log().Write(entry);
+        // The answer gets its own time: a post may have waited for its commit after the read.
+        stream_.expires_after(server_.settings().idleTimeout);
+        http::async_write(stream_, *response_,
+                          beast::bind_front_handler(&Session::OnWrite, shared_from_this(), keepAlive));
+    }
+
+    void OnWrite(bool keepAlive, beast::error_code error, size_t) {
+        server_.busy()--;
+        if (error) return Close();
+        if (!keepAlive) return Linger();
+        Read();
+    }
+
+    // Closing at once while the client is still sending (a body refused as too large) would reset the
+    // connection and could destroy the answer before the client reads it: stop sending, then read and
+    // drop what still comes until the client closes or a second has passed.
+    void Linger() {
+        Close();
+        stream_.expires_after(std::chrono::seconds(1));
+        Drain();
+    }
+
+    void Drain() {
+        stream_.async_read_some(asio::buffer(discard_),
+                                [self = shared_from_this()](beast::error_code error, size_t) {
+                                    if (!error) self->Drain();
+                                });
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    }
+
+    beast::tcp_stream stream_;
+    HttpServer& server_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::optional<http::response<http::string_body>> response_;
+    std::array<char, 4096> discard_;
+    std::string remote_, method_, path_;
+    bool keepAlive_ = false;
+    std::chrono::steady_clock::time_point started_;
+};
+
+}  // namespace
+
+HttpServer::HttpServer(asio::io_context& io, ScoreService& service, AccessLog& log, HttpSettings settings)
+    : io_(io),
+      service_(service),
+      log_(log),
+      settings_(std::move(settings)),
+      acceptor_(asio::make_strand(io)),
+      drainTimer_(io) {}
+
+void HttpServer::Start() {
+    tcp::endpoint endpoint(asio::ip::make_address(settings_.address), settings_.port);
+    acceptor_.open(endpoint.protocol());
+    acceptor_.set_option(asio::socket_base::reuse_address(true));
+    acceptor_.bind(endpoint);
+    acceptor_.listen(asio::socket_base::max_listen_connections);
+    port_ = acceptor_.local_endpoint().port();
+    Accept();
+}
+
+void HttpServer::Accept() {
+    acceptor_.async_accept(asio::make_strand(io_), [this](beast::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted || !acceptor_.is_open()) return;
+        if (!error) {
+            beast::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
+            std::make_shared<Session>(std::move(socket), *this)->Read();
+        } else {
+            Log::Warning("score: accept failed: ", error.message());
+        }
+        Accept();
+    });
+}
+
+void HttpServer::Shutdown(std::function<void()> done) {
+    asio::post(acceptor_.get_executor(), [this, done = std::move(done)]() mutable {
+        draining_ = true;
+        beast::error_code ignored;
+        acceptor_.close(ignored);
+        WaitForDrain(std::chrono::steady_clock::now() + settings_.drainTimeout, std::move(done));
+    });
+}
+
+void HttpServer::WaitForDrain(std::chrono::steady_clock::time_point deadline, std::function<void()> done) {
+    if (busy_ == 0 || std::chrono::steady_clock::now() >= deadline) return done();
+    drainTimer_.expires_after(std::chrono::milliseconds(10));
+    drainTimer_.async_wait([this, deadline, done = std::move(done)](beast::error_code) mutable {
+        WaitForDrain(deadline, std::move(done));
+    });
+}
+
+}  // namespace vantrek::score

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "game/demo/Autopilot.h"
+#include "tests/game/hero/HeroFixture.h"
+
+namespace vantrek::test {
+namespace {
+
+// What the autopilot does about one obstacle just ahead in the middle lane (no track here, so it
+// acts within 2.3 units), with the other lanes clear or blocked.
+struct PilotCase {
+    const char* name;
+    Vector3 centre;
+    Vector3 size;
+    bool blockLeft;
+    int move;  // 0 none, 1 left, 2 right, 3 up, 4 down
+};
+
+class AutopilotEyes : public HeroFixture, public testing::WithParamInterface<PilotCase> {};
+
+TEST_P(AutopilotEyes, AnswersWhatStandsAhead) {
+    const PilotCase& c = GetParam();
+    Box(c.centre, c.size);
+    if (c.blockLeft) Box({-5, 2, 0}, {4.4f, 4, 40});
+    auto* pilot = world.CreateObject("Pilot")->AddComponent<Autopilot>();
+    EXPECT_EQ(pilot->ChooseMove(), c.move);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutopilotEyes,
+    testing::Values(PilotCase{"NothingAhead", {0, 1, 40}, {4, 2, 1}, false, 0},
+                    PilotCase{"KneeHighBoardIsJumped", {0, 0.6f, 2}, {4.4f, 1.2f, 0.5f}, false, 3},
+                    PilotCase{"HeadHighBarIsRolledUnder", {0, 2, 2}, {4.4f, 0.6f, 0.5f}, false, 4},
+                    PilotCase{"AWallIsLeftForTheClearerLane", {0, 2, 3}, {4.4f, 4, 20}, false, 1},
+                    PilotCase{"ATrainAlongsideKeepsItOutOfThatLane", {0, 2, 3}, {4.4f, 4, 20}, true, 2}),
+    [](const testing::TestParamInfo<PilotCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace vantrek::test

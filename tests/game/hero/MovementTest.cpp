@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "tests/game/hero/HeroFixture.h"
+
+namespace vantrek::test {
+namespace {
+
+class Movement : public HeroFixture {};
+
+TEST_F(Movement, ALaneChangeEndsExactlyOnTheNextLane) {
+    hero->MoveRight(true);
+    EXPECT_TRUE(hero->mesStartMove);
+    Seconds(0.5);
+    EXPECT_FALSE(hero->mesStartMove);
+    EXPECT_FLOAT_EQ(Position().x, 5);
+    EXPECT_EQ(hero->numberLaneOld, 1);
+    EXPECT_EQ(hero->numberLaneNew, 1);
+}
+
+TEST_F(Movement, MovesActOnlyInARun) {
+    Modules::statusGame = StatusGame::pause;
+    hero->MoveLeft(true);
+    hero->MoveUp(true);
+    EXPECT_FALSE(hero->mesStartMove);
+    EXPECT_FALSE(hero->mesStartJump);
+    EXPECT_EQ(hero->addMoreMove, 0);
+}
+
+TEST_F(Movement, ASwipeDuringALaneChangeWaitsAndTheLastOneWins) {
+    hero->MoveRight(true);
+    hero->MoveRight(true);
+    hero->MoveLeft(true);
+    EXPECT_EQ(hero->addMoreMove, 1);
+    Seconds(0.17);
+    EXPECT_EQ(hero->numberLaneOld, 1);
+    EXPECT_EQ(hero->numberLaneNew, 0);
+    EXPECT_EQ(hero->addMoreMove, 0);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(Position().x, 0);
+}
+
+TEST_F(Movement, AJumpOrARollStartsEvenDuringALaneChange) {
+    hero->MoveRight(true);
+    hero->MoveUp(true);
+    EXPECT_TRUE(hero->mesStartJump);
+    EXPECT_TRUE(hero->mesStartMove);
+    hero->MoveUp(true);
+    EXPECT_EQ(hero->addMoreMove, 3);
+}
+
+TEST_F(Movement, ABufferedMoveBeyondTheOuterLaneStaysBufferedWithoutEffect) {
+    hero->MoveRight(true);
+    hero->MoveRight(true);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(Position().x, 5);
+    EXPECT_FALSE(hero->mesStartMove);
+    EXPECT_EQ(hero->addMoreMove, 2);
+    hero->MoveLeft(true);
+    EXPECT_EQ(hero->addMoreMove, 0);
+}
+
+TEST_F(Movement, BeyondTheOuterLaneOnlyOutsideTheTutorialAndFlights) {
+    hero->numberLaneOld = hero->numberLaneNew = -1;
+    heroObject->transform.SetPosition({-5, 0, 0});
+    Modules::gameGuide = "YES";
+    hero->MoveLeft(true);
+    EXPECT_FALSE(hero->mesStartMove);
+    Modules::gameGuide = "NO";
+    Modules::useRocket = true;
+    hero->MoveLeft(true);
+    EXPECT_FALSE(hero->mesStartMove);
+    Modules::useRocket = false;
+    hero->MoveLeft(true);
+    EXPECT_TRUE(hero->mesStartMove);
+    EXPECT_EQ(hero->numberLaneNew, -2);
+}
+
+TEST_F(Movement, LeavingTheTrackSidewaysEndsTheRunAtOnce) {
+    heroObject->transform.SetPosition({-10, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    heroObject->transform.SetPosition({-10.5f, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+}
+
+struct HangCase {
+    const char* name;
+    bool* flag;
+    double seconds;
+};
+
+class HangTimes : public Movement, public testing::WithParamInterface<HangCase> {
+  protected:
+    // How long the character stays at the top of its rise, measured with 10 ms frames.
+    double HangTime() {
+        int framesAtTop = 0;
+        for (int i = 0; i < 3000 && hero->mesStartJump; ++i) {
+            if (Position().y >= hero->maxHeightJump) ++framesAtTop;
+            world.Frame(0.01);
+        }
+        return framesAtTop * 0.01;
+    }
+};
+
+TEST_P(HangTimes, AtTheTopOfTheRise) {
+    const HangCase& c = GetParam();
+    hero->speedJumpJumper = 30;
+    if (c.flag) *c.flag = true;
+    if (Modules::useJumper)
+        hero->RunFunctionItem(TypeItems::trampoline, 0, false);
+    else
+        hero->MoveUp(true);
+    EXPECT_NEAR(HangTime(), c.seconds, 0.025);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HangTimes,
+                         testing::Values(HangCase{"Normal", nullptr, 0.2},
+                                         HangCase{"Sneakers", &Modules::usePower, 0.5},
+                                         HangCase{"Trampoline", &Modules::useJumper, 2.2}),
+                         [](const testing::TestParamInfo<HangCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_F(Movement, AJumpComesBackDownAndLandsRunning) {
+    hero->MoveUp(true);
+    EXPECT_EQ(hero->statusHero, StatusHero::jump);
+    Seconds(3);
+    EXPECT_FALSE(hero->checkFalling);
+    EXPECT_TRUE(hero->doneJumpHero);
+    EXPECT_EQ(hero->statusHero, StatusHero::run);
+    EXPECT_NEAR(Position().y, 0, 0.05);
+}
+
+TEST_F(Movement, ARollDuringAJumpStopsTheRiseAndHalvesTheBody) {
+    hero->MoveUp(true);
+    Frames(5);
+    hero->MoveDown(true);
+    EXPECT_FALSE(hero->mesStartJump);
+    EXPECT_TRUE(hero->isDown);
+    EXPECT_FLOAT_EQ(body->transform.localScale.y, 1);
+    EXPECT_FLOAT_EQ(body->transform.localPosition.y, 0.5f);
+    EXPECT_NEAR(heroObject->GetComponent<Rigidbody>()->velocity.y,
+                -20 * Modules::speedGame * hero->numSpeedAct, 1e-3);
+    EXPECT_FALSE(hero->ResetDown(false, false));
+    EXPECT_FLOAT_EQ(body->transform.localScale.y, 2);
+}
+
+TEST_F(Movement, SneakersUnderALowRoofJumpOnlyTheNormalHeight) {
+    Modules::usePower = true;
+    // A roof whose underside is 10.4 above the feet: at most the power height 7 plus 3.6.
+    GameObject* roof = Box({0, 10.9f, 0}, {4, 1, 30});
+    hero->JumpHero();
+    EXPECT_FLOAT_EQ(hero->maxHeightJump, hero->jumpNormalHeight);
+    hero->mesStartJump = false;
+    hero->doneJumpHero = true;
+    roof->transform.localPosition.y = 11.3f;
+    hero->JumpHero();
+    EXPECT_FLOAT_EQ(hero->maxHeightJump, hero->jumpPowerHeight);
+}
+
+TEST_F(Movement, GroundNearSkipsStackedObstaclesAndIsZeroOverNothing) {
+    floor->SetActive(false);
+    EXPECT_EQ(hero->GetGroundNear(), 0);
+    GameObject* ground = Box({0, -3.5f, 0}, {10, 1, 10}, true);
+    ground->layer = Layers::kTerrain;
+    Box({0, -2, 0}, {2, 0.5f, 2});
+    Box({0, -1, 0}, {2, 0.5f, 2});
+    EXPECT_FLOAT_EQ(hero->GetGroundNear(), -3);
+}
+
+TEST_F(Movement, TheTutorialAdvancesOnlyOnTheMoveOfItsStep) {
+    Modules::gameGuide = "YES";
+    Modules::stepGuide = 0;
+    hero->MoveRight(true);
+    EXPECT_EQ(Modules::stepGuide, 0);
+    Seconds(0.5);
+    hero->MoveLeft(true);
+    EXPECT_EQ(Modules::stepGuide, 1);
+}
+
+}  // namespace
+}  // namespace vantrek::test
