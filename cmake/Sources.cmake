@@ -1,8 +1,18 @@
 # Each module folder contributes every .cpp it holds, so adding a file needs no edit here.
+# In the browser build a module's browser/ folder comes too, and a file there replaces the file of the
+# same name in the module: engine/web/browser/WebClient.cpp stands in for engine/web/WebClient.cpp.
 function(vantrek_glob_sources out)
   set(result)
   foreach(dir IN LISTS ARGN)
     file(GLOB found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+    if(EMSCRIPTEN)
+      file(GLOB browser CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/browser/*.cpp")
+      foreach(replacement IN LISTS browser)
+        get_filename_component(name "${replacement}" NAME)
+        list(REMOVE_ITEM found "${CMAKE_SOURCE_DIR}/${dir}/${name}")
+      endforeach()
+      list(APPEND found ${browser})
+    endif()
     list(APPEND result ${found})
   endforeach()
   set(${out} ${result} PARENT_SCOPE)

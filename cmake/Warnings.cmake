@@ -1,5 +1,11 @@
 # Warnings are errors in our own targets; third-party headers come in as system includes.
 function(vantrek_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow=local
-                                           -Wnon-virtual-dtor -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor
+                                           -Wno-missing-field-initializers)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  else()
+    # Clang's nearest to GCC's local shadowing; the browser's coroutines are still "experimental" to it.
+    target_compile_options(${target} PRIVATE -Wshadow-uncaptured-local -Wno-deprecated-experimental-coroutine)
+  endif()
 endfunction()

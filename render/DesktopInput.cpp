@@ -47,15 +47,17 @@ bool Typing(World& world) {
 
 }  // namespace
 
-void DesktopInput::Resize(int screenWidth, int screenHeight) {
+void DesktopInput::Resize(int screenWidth, int screenHeight, float pixelsPerPoint) {
     width_ = screenWidth;
     height_ = screenHeight;
+    pixelsPerPoint_ = pixelsPerPoint;
     windowScale_ = Screen::ReferenceScale(screenWidth, screenHeight);
 }
 
 Vector2 DesktopInput::ToScreen(int x, int y) const {
     // The game's screen has y growing upwards.
-    return {static_cast<float>(x), static_cast<float>(height_ - y)};
+    return {static_cast<float>(x) * pixelsPerPoint_,
+            static_cast<float>(height_) - static_cast<float>(y) * pixelsPerPoint_};
 }
 
 bool DesktopInput::Handle(const SDL_Event& e, World& world) {
@@ -87,7 +89,10 @@ bool DesktopInput::Handle(const SDL_Event& e, World& world) {
             Input::FeedPointerUp();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusLost(world);
+            // A window that loses the focus, is hidden (a browser tab in the background) or is minimised.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN ||
+                e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                FocusLost(world);
             break;
         case SDL_TEXTINPUT:
             Input::FeedText(e.text.text);

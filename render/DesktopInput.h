@@ -13,14 +13,16 @@ class World;
 
 // Turns SDL events into the game's input: the mouse and touch as the pointer (a double click is two
 // quick taps, as on the phone), arrows and WASD as swipes, space as the double tap, Escape and
-// Backspace as the back key, P as the pause button, and typing into a focused text input. Keyboard
+// Backspace as the back key, P as the pause button (and losing the focus or being hidden, as a phone
+// pauses when the player leaves the game), and typing into a focused text input. Keyboard
 // gestures are played out over several frames, as a finger would make them, so that the game's own
 // swipe reading sees them.
 class DesktopInput {
   public:
     DesktopInput(int screenWidth, int screenHeight) { Resize(screenWidth, screenHeight); }
 
-    void Resize(int screenWidth, int screenHeight);
+    // The screen in pixels; mouse positions come in window points, `pixelsPerPoint` of them to a pixel.
+    void Resize(int screenWidth, int screenHeight, float pixelsPerPoint = 1);
     // Returns false when the event asks the game to close.
     bool Handle(const SDL_Event& event, World& world);
     // Feeds the next step of a keyboard gesture; call once per frame.
@@ -39,6 +41,7 @@ class DesktopInput {
 
     int width_ = 480, height_ = 800;
     float windowScale_ = 1;
+    float pixelsPerPoint_ = 1;
     bool dragging_ = false;
     std::deque<std::function<void()>> steps_;
 };

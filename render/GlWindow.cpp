@@ -6,26 +6,17 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "render/GlPlatform.h"
 
 namespace vantrek {
-
-namespace {
-
-void RequestCoreProfile() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-}
-
-}  // namespace
 
 GlWindow::GlWindow(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no video device: ") + SDL_GetError());
-    RequestCoreProfile();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;  // window and drawable share one size
+    GlPlatform::RequestContext();
+    // A high-density screen (a phone's) gets a drawable of its own pixels; the window keeps the size in
+    // points. Where the system does not scale (X11) both are the same.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -35,7 +26,8 @@ GlWindow::GlWindow(const WindowOptions& options) {
     if (!context_) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
-        throw std::runtime_error("cannot create an OpenGL 3.3 context: " + error);
+        throw std::runtime_error(std::string("cannot create an ") + GlPlatform::ContextName() +
+                                 " context: " + error);
     }
     // Virtual displays refuse a swap interval; the frame limiter keeps the pace instead.
     vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
@@ -60,6 +52,12 @@ int GlWindow::height() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+float GlWindow::pixelsPerPoint() const {
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    return points > 0 ? static_cast<float>(width()) / static_cast<float>(points) : 1.0f;
 }
 
 void GlWindow::SwapBuffers() {

@@ -16,8 +16,8 @@ struct WindowOptions {
     bool vsync = true;
 };
 
-// The SDL window and its OpenGL 3.3 core context. Every GL call of the front end happens while
-// one of these is alive.
+// The SDL window and its OpenGL context (3.3 core on the desktop, ES 3.0 in the browser: GlPlatform).
+// Every GL call of the front end happens while one of these is alive.
 class GlWindow {
   public:
     explicit GlWindow(const WindowOptions& options);
@@ -25,9 +25,11 @@ class GlWindow {
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
 
-    // Size of the drawable in pixels, the same as the window's.
+    // Size of the drawable in pixels, which the game draws and lays out in.
     int width() const;
     int height() const;
+    // Drawable pixels per window point: 1 on the desktop, the device pixel ratio in a phone's browser.
+    float pixelsPerPoint() const;
     bool vsync() const { return vsync_; }
 
     void SwapBuffers();

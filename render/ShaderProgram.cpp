@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "render/GlPlatform.h"
+
 namespace vantrek {
 
 namespace {
@@ -23,7 +25,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
     return text.data();
 }
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* written) {
+    std::string text = GlPlatform::ShaderSource(written);
+    const char* source = text.c_str();
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

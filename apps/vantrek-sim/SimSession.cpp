@@ -36,11 +36,22 @@ SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
     Random::InitState(options_.seed);
     Screen::Set(options_.screenWidth, options_.screenHeight);
     Input::Reset();
-    content_ = std::make_unique<ContentLibrary>(options_.contentDir);
-    world_ = std::make_unique<World>();
-    world_->SetContent(content_.get());
+    ownedContent_ = std::make_unique<ContentLibrary>(options_.contentDir);
+    ownedWorld_ = std::make_unique<World>();
+    content_ = ownedContent_.get();
+    world_ = ownedWorld_.get();
+    world_->SetContent(content_);
     AddPlatformSystems();
     if (options_.render) AttachSimRenderer(*this);
+}
+
+SimSession::SimSession(SimOptions options, World& world, ContentLibrary& content,
+                       std::filesystem::path dataDir)
+    : options_(std::move(options)), dataDir_(std::move(dataDir)), content_(&content), world_(&world) {}
+
+void SimSession::SetScreenSize(int width, int height) {
+    options_.screenWidth = width;
+    options_.screenHeight = height;
 }
 
 void SimSession::AddPlatformSystems() {
@@ -55,8 +66,9 @@ void SimSession::AddPlatformSystems() {
 }
 
 SimSession::~SimSession() {
+    if (!ownedWorld_) return;
     world_->Shutdown();
-    world_.reset();
+    ownedWorld_.reset();
     if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);

@@ -15,6 +15,9 @@ namespace vantrek {
 class SimSession {
   public:
     explicit SimSession(SimOptions options);
+    // Drives a world that a front end owns and runs (the browser page in test builds): the same
+    // operations, on the game as it plays. The front end keeps the world, its services and its data.
+    SimSession(SimOptions options, World& world, ContentLibrary& content, std::filesystem::path dataDir);
     ~SimSession();
 
     // One line of input in, one answer out, whatever the line holds; failures become
@@ -26,6 +29,8 @@ class SimSession {
     const SimOptions& options() const { return options_; }
     World& world() { return *world_; }
     ContentLibrary& content() { return *content_; }
+    // The screen the operations aim at, for a front end whose window changes size.
+    void SetScreenSize(int width, int height);
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // The most frames one command may run (frames, run, until), so that every command ends.
@@ -44,8 +49,10 @@ class SimSession {
     SimOptions options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
-    std::unique_ptr<ContentLibrary> content_;
-    std::unique_ptr<World> world_;
+    std::unique_ptr<ContentLibrary> ownedContent_;
+    std::unique_ptr<World> ownedWorld_;
+    ContentLibrary* content_ = nullptr;
+    World* world_ = nullptr;
     bool quit_ = false;
 };
 

@@ -41,7 +41,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options)
     if (!options_.screenshotDir.empty()) Display::ChooseVideoDriver();
     display_ = std::make_unique<Display>(WindowFor(options_),
                                          std::vector<std::filesystem::path>{content_->root() / "textures"});
-    input_.Resize(display_->window().width(), display_->window().height());
+    FollowWindowSize();
     AddPlatformSystems();
     Input::Reset();
     world_->LoadSceneNow(StartScene());
@@ -73,18 +73,27 @@ int DesktopGame::Run() {
     if (!options_.screenshotDir.empty()) return TakeScreenshots();
     FrameLimiter limiter;
     double dt = 1.0 / 60.0;
-    while (Frame(dt)) {
-        display_->Present();
+    while (Step(dt))
         dt = limiter.EndFrame(display_->window().vsync());
-    }
     return 0;
+}
+
+bool DesktopGame::Step(double dt) {
+    bool goOn = Frame(dt);
+    display_->Present();
+    return goOn;
+}
+
+void DesktopGame::FollowWindowSize() {
+    GlWindow& window = display_->window();
+    input_.Resize(window.width(), window.height(), window.pixelsPerPoint());
 }
 
 bool DesktopGame::Frame(double dt) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            input_.Resize(display_->window().width(), display_->window().height());
+            FollowWindowSize();
         if (!input_.Handle(event, *world_)) return false;
     }
     input_.Step();

@@ -10,8 +10,9 @@
 
 namespace vantrek {
 
-// The desktop game: one world on the content, drawn in a window, fed by the mouse, touch and
-// keyboard, heard through the mixer, at 60 frames a second.
+// The game in a window: one world on the content, drawn, fed by the mouse, touch and keyboard, heard
+// through the mixer. The desktop runs it with Run at 60 frames a second; the browser page calls Step
+// once per animation frame (apps/vantrek/browser).
 class Device;
 
 class DesktopGame {
@@ -21,6 +22,11 @@ class DesktopGame {
 
     // Plays until the window closes (or, with --screenshots, until the tour is done).
     int Run();
+    // One frame shown; false once the game asks to end.
+    bool Step(double dt);
+
+    World& world() { return *world_; }
+    ContentLibrary& content() { return *content_; }
 
   private:
     // One frame: events, the world's frame, drawing. Returns false when the game should end.
@@ -31,6 +37,7 @@ class DesktopGame {
     void CallOnObject(const std::string& path, const std::string& component, const std::string& method,
                       const std::vector<Json>& args = {});
     std::string StartScene() const;
+    void FollowWindowSize();
     // The engine's services: device, preferences, web, physics, animation, UI input, sound.
     void AddPlatformSystems();
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/compat/Compat.h"
+
 namespace vantrek {
 
 namespace {
@@ -61,11 +63,10 @@ std::string CommandLine::Columns(const std::vector<std::pair<std::string, std::s
 }
 
 double CommandLine::Number(const std::string& text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    std::optional<double> value = ParseDouble(text);
+    if (!value || !std::isfinite(*value))
         throw std::invalid_argument("expects a number, got " + Quoted(text));
-    return value;
+    return *value;
 }
 
 int64_t CommandLine::Whole(const std::string& text, int64_t lowest, int64_t highest) {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/device/ChildProcess.h"
+#include "engine/device/BrowserLaunch.h"
 #include "engine/device/LocaleLanguage.h"
 
 namespace vantrek {
@@ -19,7 +19,7 @@ constexpr std::size_t minimumIdentifierLength = 16;
 
 bool IsUsableIdentifier(const std::string& text) {
     return text.size() >= minimumIdentifierLength &&
-           std::ranges::all_of(text, [](unsigned char c) { return std::isgraph(c); });
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isgraph(c); });
 }
 
 std::string RandomIdentifier() {
@@ -64,7 +64,8 @@ bool Device::IsWebAddress(std::string_view url) {
     std::size_t schemeEnd = StartsWithIgnoringCase(url, "https://")  ? 8
                             : StartsWithIgnoringCase(url, "http://") ? 7
                                                                      : 0;
-    bool printable = std::ranges::all_of(url, [](unsigned char c) { return std::isgraph(c) || c >= 0x80; });
+    bool printable =
+        std::all_of(url.begin(), url.end(), [](unsigned char c) { return std::isgraph(c) || c >= 0x80; });
     return schemeEnd > 0 && url.size() > schemeEnd && printable;
 }
 
@@ -73,7 +74,7 @@ bool Device::OpenURL(const std::string& url) {
         Log::Warning("Device: refusing to open \"", url, "\": only http and https addresses are opened");
         return false;
     }
-    return StartProgram({browserCommand, url});
+    return BrowserLaunch::Open(browserCommand, url);
 }
 
 std::string Device::LoadOrCreateIdentifier() const {

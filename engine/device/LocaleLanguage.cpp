@@ -30,7 +30,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 46> language
 
 std::string Lower(std::string_view text) {
     std::string result(text);
-    std::ranges::transform(result, result.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return result;
 }
 
@@ -54,8 +55,8 @@ std::string LocaleLanguage::FromLocale(std::string_view locale) {
     std::string qualifier = split == std::string_view::npos ? "" : Lower(locale.substr(split + 1));
     qualifier = qualifier.substr(0, qualifier.find_first_of("_-"));
     if (language == "zh") return ChineseName(qualifier);
-    auto found = std::ranges::find(languageByCode, std::string_view(language),
-                                   &std::pair<std::string_view, std::string_view>::first);
+    auto found = std::find_if(languageByCode.begin(), languageByCode.end(),
+                              [&language](const auto& entry) { return entry.first == language; });
     return found == languageByCode.end() ? unknown : std::string(found->second);
 }
 

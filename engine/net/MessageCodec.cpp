@@ -1,8 +1,9 @@
 #include "engine/net/MessageCodec.h"
 
-#include <bit>
 #include <cstring>
 #include <type_traits>
+
+#include "engine/compat/Compat.h"
 
 // Packets are a message number followed by its fields in declaration order: small unsigned numbers and
 // lengths as base-128 varints, signed numbers zigzagged first, floats as four little-endian bytes.
@@ -126,7 +127,7 @@ void Put(Writer& w, const T& value) {
         for (const auto& item : value)
             Put(w, item);
     } else if constexpr (std::is_same_v<T, float>) {
-        auto bits = std::bit_cast<std::uint32_t>(value);
+        auto bits = BitCast<std::uint32_t>(value);
         for (int i = 0; i < 4; ++i)
             w.Byte(static_cast<std::uint8_t>(bits >> (8 * i)));
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -221,7 +222,7 @@ bool Get(Reader& r, T& value, std::uint64_t limit, std::string_view name) {
             if (!r.Byte(b, name)) return false;
             bits |= std::uint32_t(b) << (8 * i);
         }
-        value = std::bit_cast<float>(bits);
+        value = BitCast<float>(bits);
         return true;
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
         std::uint64_t v = 0;

@@ -110,7 +110,7 @@ void PreferenceFile::Check() {
     std::string result = verdict ? verdict : "";
     sqlite3_finalize(check);
     if (code != SQLITE_ROW) Fail("checking the file", code);
-    std::ranges::replace(result, '\n', ' ');
+    std::replace(result.begin(), result.end(), '\n', ' ');
     if (result != "ok") throw PreferenceFileError("the file fails its check: " + result, true);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/compat/Compat.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -39,7 +39,7 @@ class LayoutInputs {
   private:
     // Two values to a slot, so that a rect transform takes seven.
     static uint64_t Bits(float a, float b = 0) {
-        return std::bit_cast<uint32_t>(a) | uint64_t{std::bit_cast<uint32_t>(b)} << 32;
+        return BitCast<uint32_t>(a) | uint64_t{BitCast<uint32_t>(b)} << 32;
     }
     static uint64_t Bits(Vector2 v) { return Bits(v.x, v.y); }
 
@@ -69,8 +69,8 @@ class LayoutInputs {
         }
         if (const ContentSizeFitter* f = parts.fitter)  // 1
             put(static_cast<uint64_t>(f->horizontalFit) << 32 | static_cast<uint64_t>(f->verticalFit));
-        if (const Canvas* c = parts.canvas) put(std::bit_cast<uint32_t>(c->sortingOrder));  // 1
-        if (const CanvasScaler* s = parts.scaler) put(Bits(s->referenceResolution));        // 1
+        if (const Canvas* c = parts.canvas) put(BitCast<uint32_t>(c->sortingOrder));  // 1
+        if (const CanvasScaler* s = parts.scaler) put(Bits(s->referenceResolution));  // 1
     }
 
     std::array<uint64_t, 16> bits_{};

@@ -6,8 +6,6 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
-#include "engine/core/World.h"
 
 namespace vantrek {
 
@@ -31,8 +29,6 @@ std::size_t AppendReply(char* data, std::size_t size, std::size_t count, void* c
 
 }  // namespace
 
-WebClient::WebClient() : WebClient(std::chrono::seconds(Settings::GetInt("webTimeoutSeconds"))) {}
-
 WebClient::WebClient(std::chrono::seconds transferTimeout) : timeout(transferTimeout) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -46,19 +42,6 @@ WebClient::~WebClient() {
     }
     transfers.clear();
     curl_multi_cleanup(multi);
-}
-
-WebClient* WebClient::Current() {
-    World* world = World::Current();
-    return world ? world->GetSystem<WebClient>() : nullptr;
-}
-
-std::shared_ptr<WebRequest> WebClient::Get(const std::string& url) {
-    return Start(url, {}, false);
-}
-
-std::shared_ptr<WebRequest> WebClient::Post(const std::string& url, const WebForm& form) {
-    return Start(url, form.Encode(), true);
 }
 
 std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string postBody, bool isPost) {

@@ -11,7 +11,8 @@
 
 namespace vantrek {
 
-// Web requests over libcurl's multi interface. Nothing here waits: Poll moves every transfer on as far as
+// Web requests over libcurl's multi interface (in the browser build, over emscripten_fetch: see
+// engine/web/browser/WebClient.cpp). Nothing here waits: Poll moves every transfer on as far as
 // the network allows and returns, once a frame, and requests finish in some later frame. Each transfer
 // ends after `timeout` at the latest, so a dead server turns into an error instead of a request that
 // never finishes.
@@ -43,7 +44,7 @@ class WebClient : public EngineSystem {
     void FinishCompleted();
 
     std::chrono::seconds timeout;
-    // libcurl's CURLM, which its header declares as void.
+    // libcurl's CURLM, which its header declares as void; unused in the browser.
     void* multi;
     std::unordered_map<void*, std::unique_ptr<Transfer>> transfers;
 };

@@ -1,8 +1,8 @@
 #include "game/persistence/SavedNumber.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/compat/Compat.h"
 #include "engine/core/Mathf.h"
 #include "game/session/Modules.h"
 
@@ -14,9 +14,7 @@ constexpr float kThousand = 1000;
 }  // namespace
 
 std::string SavedNumber::FromFloat(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    return ShortestFloatText(value);
 }
 
 std::string SavedNumber::Thousandths(float value) {

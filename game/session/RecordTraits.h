@@ -14,6 +14,9 @@ struct RecordField {
     const char* name;
     F C::*member;
 };
+// Spelled out: the browser's compiler (clang 14) does not deduce an aggregate's arguments by itself.
+template <class C, class F>
+RecordField(const char*, F C::*) -> RecordField<C, F>;
 
 template <class T>
 concept Record = requires {

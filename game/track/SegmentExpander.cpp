@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/ContentError.h"
@@ -9,6 +10,15 @@
 namespace vantrek {
 
 namespace {
+
+// FNV-1a over the code: std::hash differs between standard libraries and is 32 bits wide in the
+// browser, and a skyline has to be the same on every platform.
+uint64_t SkylineSeed(const std::string& code) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (unsigned char c : code)
+        hash = (hash ^ c) * 1099511628211ULL;
+    return hash;
+}
 
 // A run of one character down a lane: rows [from, to].
 struct Run {
@@ -164,7 +174,7 @@ class SegmentBuilder {
             throw ContentError(origin_ + ": the theme lists no buildings");
         std::vector<float> heights = theme_.value("heights", std::vector<float>{6, 16});
         // The same code always gets the same skyline, so a segment is recognisable pass after pass.
-        size_t seed = std::hash<std::string>{}(grid_.code);
+        uint64_t seed = SkylineSeed(grid_.code);
         int index = 0;
         for (int side : {-1, 1}) {
             for (float z = -0.5f * grid_.length; z < 0.5f * grid_.length - 1; ++index) {

@@ -2,12 +2,29 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/ClassBuilder.h"
+#include "engine/core/ClassRegistry.h"
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
 #include "render/DesktopInput.h"
 
 namespace vantrek {
 namespace {
+
+// The page's pause button, as the game's main page has one.
+struct PauseCounter : Component {
+    VANTREK_COMPONENT(PauseCounter)
+    static void Reflect(ClassBuilder<PauseCounter>& t) {
+        t.Method("ButtonPauseGameClick", &PauseCounter::ButtonPauseGameClick)
+            .Method("OnFocusLost", &PauseCounter::OnFocusLost);
+    }
+    void ButtonPauseGameClick() { ++pauses; }
+    // The page decides what leaving means (it pauses a run and nothing else).
+    void OnFocusLost() { ++leaves; }
+    int pauses = 0;
+    int leaves = 0;
+};
+VANTREK_REGISTER_COMPONENT(PauseCounter);
 
 // What the game reads in one frame, after the front end has fed it.
 struct FrameInput {
@@ -103,6 +120,31 @@ TEST_F(DesktopInputTest, MouseDragIsThePointerWithYGrowingUp) {
     EXPECT_TRUE(NextFrame().up);
     Mouse(SDL_MOUSEMOTION, 300, 300);
     EXPECT_EQ(NextFrame().position, (Vector2{150, 150})) << "moving without a button pressed is no drag";
+}
+
+// A phone's browser reports the mouse in CSS points while the game draws in device pixels.
+TEST_F(DesktopInputTest, MousePointsBecomeDrawablePixelsOnADenseScreen) {
+    input.Resize(960, 1600, 2);
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 700);
+    EXPECT_EQ(NextFrame().position, (Vector2{200, 200}));
+}
+
+// Leaving the game (another window, a hidden tab, a minimised window) pauses the run, as on a phone.
+TEST_F(DesktopInputTest, LeavingTheWindowTellsThePageItLostTheFocus) {
+    auto* counter = world.CreateObject("Page")->AddComponent<PauseCounter>();
+    const Uint8 leaving[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED};
+    for (Uint8 kind : leaving) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = kind;
+        EXPECT_TRUE(input.Handle(e, world));
+    }
+    SDL_Event shown{};
+    shown.type = SDL_WINDOWEVENT;
+    shown.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    input.Handle(shown, world);
+    EXPECT_EQ(counter->leaves, 3);
+    EXPECT_EQ(counter->pauses, 0);
 }
 
 TEST_F(DesktopInputTest, KeyboardSwipeWaitsWhileTheMouseIsDown) {
