@@ -4,7 +4,7 @@
 //
 //   node page_test.mjs PAGE_FOLDER OUTPUT_FOLDER
 import assert from "node:assert/strict";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
 
@@ -13,6 +13,10 @@ import { PHONE, launchPhone } from "../../tools/web/headless.mjs";
 
 const [pageFolder, outputFolder] = process.argv.slice(2);
 const BOOT_SECONDS = 90;
+// The scene the game boots into, as the content names it (the file may carry // comments).
+const MAIN_SCENE = JSON.parse(
+  readFileSync(new URL("../../content/project.json", import.meta.url), "utf8").replace(/^\s*\/\/.*$/gm, ""),
+).mainScene;
 
 let server, browser, page, address;
 
@@ -53,8 +57,8 @@ after(async () => {
 describe("boot", () => {
   it("reaches the first scene with nothing in the console's errors", async () => {
     const boot = await sim({ op: "boot" });
-    assert.equal(boot.scene, "Demo");
-    await sim({ op: "find", path: "/Counter" });
+    assert.equal(boot.scene, MAIN_SCENE);
+    await sim({ op: "find", path: "/MainCamera" });
     await framesPass(10);
     assert.deepEqual(page.errors, []);
   });
