@@ -15,12 +15,12 @@
 #include "game/hero/ClearTheWay.h"
 #include "game/hero/EnemyController.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/HeroEffects.h"
 #include "game/hud/PanelShowUseItem.h"
 #include "game/session/Modules.h"
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/ItemInformation.h"
+#include "game/visual/Effects.h"
 #include "game/visual/PlaySparksSkis.h"
 
 namespace vantrek {
@@ -335,7 +335,7 @@ void HeroController::ShowPanelCrack() {
 }
 
 void HeroController::RebornSkis() {
-    HeroEffects::Play(Modules::parSkisCollider.Get());
+    Effects::Play(Modules::parSkisCollider.Get());
     Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
     if (GameObject* hero = Modules::mainCharacter.Get())
         ClearTheWay(hero->transform.position(), Modules::rangeReborn * Modules::speedGame);

@@ -9,12 +9,12 @@
 #include "engine/ui/Text.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/HeroController.h"
-#include "game/hero/HeroEffects.h"
 #include "game/hud/PanelShowUseItem.h"
 #include "game/session/Modules.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/MoveToMagnet.h"
+#include "game/visual/Effects.h"
 
 namespace vantrek {
 
@@ -382,13 +382,13 @@ void HeroController::RemoveProgress(TypeItems codeItem) {
 
 void HeroController::CreateEffectItemFly(float speedMore) {
     Modules::speedAddMoreUse = Modules::speedAddUseRocket * speedMore;
-    HeroEffects::Play(Modules::parSpeedFly.Get());
+    Effects::Play(Modules::parSpeedFly.Get());
     if (GameObject* body = myCollider.Get()) body->transform.localScale.x = originScaleX * 2;
 }
 
 void HeroController::RemoveEffectItemFly() {
     Modules::speedAddMoreUse = 1;
-    HeroEffects::Stop(Modules::parSpeedFly.Get());
+    Effects::Stop(Modules::parSpeedFly.Get());
     if (GameObject* body = myCollider.Get()) body->transform.localScale.x = originScaleX;
 }
 

@@ -1,6 +1,7 @@
 #include "game/track/TrackEffect.h"
 
 #include "engine/graphics/ParticleSystem.h"
+#include "game/visual/Effects.h"
 
 namespace vantrek::TrackEffect {
 
@@ -27,12 +28,9 @@ bool IsPlaying(const GameObject& effect) {
     return system ? system->isPlaying() : effect.activeSelf();
 }
 
+// A free effect has no particle left, so starting it over is all there is to it.
 void Play(GameObject& effect) {
-    effect.SetActive(true);
-    if (ParticleSystem* system = SystemOf(effect)) {
-        system->Clear();
-        system->Play();
-    }
+    Effects::Play(&effect);
 }
 
 void PlayAt(GameObject& effect, Vector3 point) {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/graphics/ParticleSystem.h"
 
-namespace vantrek::HeroEffects {
+namespace vantrek::Effects {
 
 // An effect is an object with particle systems on it or below: playing it switches it on and starts
 // every one of them from its beginning; null does nothing.
@@ -22,4 +22,4 @@ inline void Stop(GameObject* effect) {
         particles->Stop();
 }
 
-}  // namespace vantrek::HeroEffects
+}  // namespace vantrek::Effects
