@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "server/score/ScoreClient.h"
@@ -63,6 +64,20 @@ class ServerProcess {
         std::filesystem::remove_all(folder_);
     }
     int port() const { return port_; }
+    // Seconds of processor time the server has used so far, all its threads together.
+    double CpuSeconds() const {
+        std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+        std::string line;
+        std::getline(in, line);
+        // The fields after the command's name, which is in parentheses and may hold spaces.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string skip;
+        for (int i = 3; i < 14; ++i)
+            fields >> skip;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
 
   private:
     std::filesystem::path folder_;
@@ -81,17 +96,18 @@ void AvoidServerCores() {
 
 // Runs `request` on every connection for the duration and reports the rate and latencies.
 template <class Request>
-void Load(benchmark::State& state, int port, Request request) {
+void Load(benchmark::State& state, const ServerProcess& server, Request request) {
     AvoidServerCores();
     for (auto _ : state) {
         const int connections = Connections();
         std::vector<std::vector<double>> latencies(connections);
         std::atomic<bool> failed{false};
+        double cpuBefore = server.CpuSeconds();
         auto end = Clock::now() + kDuration;
         std::vector<std::thread> threads;
         for (int c = 0; c < connections; ++c) {
             threads.emplace_back([&, c] {
-                ScoreClient client(port);
+                ScoreClient client(server.port());
                 for (int i = 0; Clock::now() < end; ++i) {
                     auto start = Clock::now();
                     HttpReply reply = request(client, c, i);
@@ -103,13 +119,14 @@ void Load(benchmark::State& state, int port, Request request) {
         }
         for (std::thread& thread : threads)
             thread.join();
+        double seconds = std::chrono::duration<double>(kDuration).count();
+        state.counters["server_cores"] = (server.CpuSeconds() - cpuBefore) / seconds;
         std::vector<double> all;
         for (const auto& each : latencies)
             all.insert(all.end(), each.begin(), each.end());
         std::sort(all.begin(), all.end());
         if (failed) state.SkipWithError("a request was not answered with 200");
-        state.counters["per_s"] =
-            static_cast<double>(all.size()) / std::chrono::duration<double>(kDuration).count();
+        state.counters["per_s"] = static_cast<double>(all.size()) / seconds;
         state.counters["p50_us"] = all[all.size() / 2];
         state.counters["p99_us"] = all[all.size() * 99 / 100];
     }
@@ -125,7 +142,7 @@ void BM_ScorePosts(benchmark::State& state) {
     if (state.range(0) == 1 && !std::getenv("VANTREK_BENCH_POSTGRES"))
         return state.SkipWithError("no PostgreSQL");
     ServerProcess server(Database(state));
-    Load(state, server.port(), [](ScoreClient& client, int connection, int i) {
+    Load(state, server, [](ScoreClient& client, int connection, int i) {
         GamePost post{.idUser = "bench-" + std::to_string(connection) + "-" + std::to_string(i % 200),
                       .score = i,
                       .country = "FR",
@@ -150,7 +167,7 @@ void BM_ScoreListReads(benchmark::State& state) {
                                               .Body());
     }
     const char* endpoints[] = {paths::kWorldPath, paths::kCountryPath, paths::kMultiplayerPath};
-    Load(state, server.port(), [&](ScoreClient& client, int, int i) {
+    Load(state, server, [&](ScoreClient& client, int, int i) {
         return client.Post(endpoints[i % 3], "table=useVantrek&limit=30&country=FR");
     });
 }

@@ -2,6 +2,10 @@
 
 #include <enet/enet.h>
 
+#include <span>
+
+#include "engine/net/Messages.h"
+
 namespace vantrek::net {
 
 // ENet wants one global start and end; every user holds one of these while it needs the library.
@@ -17,5 +21,8 @@ class EnetLibrary {
 inline constexpr enet_uint8 kReliableChannel = 0;
 inline constexpr enet_uint8 kUnreliableChannel = 1;
 inline constexpr std::size_t kChannelCount = 2;
+
+// Queues `packet` to `peer` on the channel of its delivery; it leaves at the host's next flush or service.
+void SendPacket(ENetPeer* peer, std::span<const std::uint8_t> packet, Delivery delivery);
 
 }  // namespace vantrek::net

@@ -70,13 +70,7 @@ void EnetRelayHost::Handle(const ENetEvent& event) {
 
 void EnetRelayHost::Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
     auto found = peers_.find(peer);
-    if (found == peers_.end()) return;
-    bool reliable = delivery == net::Delivery::reliable;
-    ENetPacket* p =
-        enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(found->second, reliable ? net::kReliableChannel : net::kUnreliableChannel, p) != 0) {
-        enet_packet_destroy(p);
-    }
+    if (found != peers_.end()) net::SendPacket(found->second, packet, delivery);
 }
 
 void EnetRelayHost::Disconnect(PeerId peer) {
