@@ -91,6 +91,16 @@ void PinTo(std::thread& thread, int firstCore, int lastCore) {
     pthread_setaffinity_np(thread.native_handle(), sizeof cores, &cores);
 }
 
+// VANTREK_BENCH_REALTIME=1 runs the relay and the players ahead of everything else on the machine (when
+// allowed), as on a machine of their own: on a shared one, a compiler taking the relay's core for a few
+// milliseconds would otherwise be what the p99 measures.
+bool RunAhead(std::thread& thread) {
+    if (!std::getenv("VANTREK_BENCH_REALTIME")) return false;
+    sched_param priority{};
+    priority.sched_priority = 10;
+    return pthread_setschedparam(thread.native_handle(), SCHED_FIFO, &priority) == 0;
+}
+
 int EnvNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::max(1, std::atoi(text)) : fallback;
@@ -100,7 +110,14 @@ int EnvNumber(const char* name, int fallback) {
 struct Measured {
     std::vector<double> latenciesUs;
     std::uint64_t sent = 0;
+    double cpuSeconds = 0;  // the thread's own, while it measured
 };
+
+double ThreadCpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 // A thread's share of the players: one ENet host carrying the links of whole rooms, so that a frame's
 // sender and its receiver read one clock, and one loop serves them all without a poll per link.
@@ -108,6 +125,9 @@ class PlayerGroup {
   public:
     PlayerGroup(std::uint16_t port, std::size_t firstRoom, std::size_t rooms) : firstRoom_(firstRoom) {
         host_ = enet_host_create(nullptr, 2 * rooms, net::kChannelCount, 0, 0);
+        // Hundreds of players on one socket: a deep buffer, so that the measuring side drops nothing.
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 * 1024 * 1024);
         ENetAddress relay{};
         enet_address_set_host_ip(&relay, "127.0.0.1");
         relay.port = port;
@@ -155,7 +175,9 @@ class PlayerGroup {
         const auto step = kFrameInterval / players_.size();
         std::size_t next = 0;
         auto due = start;
+        std::optional<double> cpuFrom;
         while (Clock::now() < end) {
+            if (!cpuFrom && Clock::now() >= measureFrom) cpuFrom = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             for (auto now = Clock::now(); due <= now; due += step, next = (next + 1) % players_.size()) {
                 net::Bytes frame(kFrameBytes, 0x5A);
                 Clock::rep sent = now.time_since_epoch().count();
@@ -166,6 +188,7 @@ class PlayerGroup {
             enet_host_flush(host_);
             Pump(due - Clock::now());
         }
+        measured.cpuSeconds = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuFrom.value_or(0);
         for (auto drain = Clock::now() + std::chrono::milliseconds(200); Clock::now() < drain;)
             Pump(std::chrono::milliseconds(1));
         measuring_ = nullptr;
@@ -243,12 +266,6 @@ class PlayerGroup {
     Clock::time_point measureFrom_;
 };
 
-double ThreadCpuSeconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // VANTREK_BENCH_CLIENT_THREADS sets how many threads carry the players (6 by default).
 void LatencyThroughTheRelay(benchmark::State& state) {
     const auto rooms = static_cast<std::size_t>(state.range(0));
@@ -259,6 +276,8 @@ void LatencyThroughTheRelay(benchmark::State& state) {
     std::atomic<bool> stop{false};
     std::thread server([&] { host.Run(stop); });
     PinTo(server, 0, kRelayCores - 1);
+    pthread_setname_np(server.native_handle(), "relay");  // so that a profile tells it from the players
+    bool realtime = RunAhead(server);
     clockid_t serverClock{};
     pthread_getcpuclockid(server.native_handle(), &serverClock);
 
@@ -278,6 +297,7 @@ void LatencyThroughTheRelay(benchmark::State& state) {
                 if (failed == 0) results[g] = players.Stream(measureFrom, end);
             });
             PinTo(threads.back(), kRelayCores, cores - 1);
+            RunAhead(threads.back());
         }
         while (joined + failed < static_cast<int>(groups))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -298,9 +318,11 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         }
         std::vector<double> all;
         std::uint64_t sent = 0;
+        double busiestPlayers = 0;
         for (const Measured& each : results) {
             all.insert(all.end(), each.latenciesUs.begin(), each.latenciesUs.end());
             sent += each.sent;
+            busiestPlayers = std::max(busiestPlayers, each.cpuSeconds / 5.0);
         }
         std::sort(all.begin(), all.end());
         auto at = [&](double q) { return all.empty() ? 0.0 : all[std::size_t(q * double(all.size() - 1))]; };
@@ -308,7 +330,10 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         state.counters["p99_us"] = at(0.99);
         state.counters["max_us"] = at(1.0);
         state.counters["relay_cpu"] = relayCpu;  // of one core
+        // The busiest thread of players, also of one core: well below one, or it measures itself.
+        state.counters["players_cpu"] = busiestPlayers;
         state.counters["frames_per_s"] = double(all.size()) / 5.0;
+        state.counters["realtime"] = realtime ? 1 : 0;
         state.counters["lost"] = sent == 0 ? 0.0 : 1.0 - double(all.size()) / double(sent);
     }
     stop = true;
