@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pthread.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +15,7 @@
 #include <functional>
 #include <thread>
 
+#include "bench/BenchCores.h"
 #include "engine/net/Enet.h"
 #include "engine/net/MessageCodec.h"
 #include "server/relay/Relay.h"
@@ -29,7 +29,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kFrameBytes = 3 * 1024;
 constexpr int kFramesPerSecond = 10;
 constexpr auto kFrameInterval = std::chrono::microseconds(1'000'000 / kFramesPerSecond);
-constexpr int kRelayCores = 2;
 
 class CountingOutput : public relay::RelayOutput {
   public:
@@ -82,24 +81,6 @@ void RelayWorkForOneSecondOfRooms(benchmark::State& state) {
                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(RelayWorkForOneSecondOfRooms)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-void PinTo(std::thread& thread, int firstCore, int lastCore) {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    for (int core = firstCore; core <= lastCore; ++core)
-        CPU_SET(core, &cores);
-    pthread_setaffinity_np(thread.native_handle(), sizeof cores, &cores);
-}
-
-// VANTREK_BENCH_REALTIME=1 runs the relay and the players ahead of everything else on the machine (when
-// allowed), as on a machine of their own: on a shared one, a compiler taking the relay's core for a few
-// milliseconds would otherwise be what the p99 measures.
-bool RunAhead(std::thread& thread) {
-    if (!std::getenv("VANTREK_BENCH_REALTIME")) return false;
-    sched_param priority{};
-    priority.sched_priority = 10;
-    return pthread_setschedparam(thread.native_handle(), SCHED_FIFO, &priority) == 0;
-}
 
 int EnvNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -270,14 +251,16 @@ class PlayerGroup {
 void LatencyThroughTheRelay(benchmark::State& state) {
     const auto rooms = static_cast<std::size_t>(state.range(0));
     const auto groups = std::min<std::size_t>(rooms, EnvNumber("VANTREK_BENCH_CLIENT_THREADS", 6));
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
     net::EnetLibrary library;
     relay::RelayServer host("127.0.0.1", 0, std::nullopt);
     std::atomic<bool> stop{false};
-    std::thread server([&] { host.Run(stop); });
-    PinTo(server, 0, kRelayCores - 1);
+    std::atomic<int> realtime{-1};
+    std::thread server([&] {
+        bench::PinToServerCores();
+        realtime = bench::RunAheadIfAsked();
+        host.Run(stop);
+    });
     pthread_setname_np(server.native_handle(), "relay");  // so that a profile tells it from the players
-    bool realtime = RunAhead(server);
     clockid_t serverClock{};
     pthread_getcpuclockid(server.native_handle(), &serverClock);
 
@@ -289,6 +272,8 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         std::vector<std::thread> threads;
         for (std::size_t g = 0; g < groups; ++g) {
             threads.emplace_back([&, g] {
+                bench::PinToLoadCores();
+                bench::RunAheadIfAsked();
                 std::size_t first = rooms * g / groups, last = rooms * (g + 1) / groups;
                 PlayerGroup players(host.UdpPort(), first, last - first);
                 (players.Join() ? joined : failed)++;
@@ -296,8 +281,6 @@ void LatencyThroughTheRelay(benchmark::State& state) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 if (failed == 0) results[g] = players.Stream(measureFrom, end);
             });
-            PinTo(threads.back(), kRelayCores, cores - 1);
-            RunAhead(threads.back());
         }
         while (joined + failed < static_cast<int>(groups))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -333,7 +316,7 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         // The busiest thread of players, also of one core: well below one, or it measures itself.
         state.counters["players_cpu"] = busiestPlayers;
         state.counters["frames_per_s"] = double(all.size()) / 5.0;
-        state.counters["realtime"] = realtime ? 1 : 0;
+        state.counters["realtime"] = realtime == 1 ? 1 : 0;
         state.counters["lost"] = sent == 0 ? 0.0 : 1.0 - double(all.size()) / double(sent);
     }
     stop = true;

@@ -4,7 +4,6 @@
 // carried by a few threads, runs on the other cores.
 // SQLite by default; VANTREK_BENCH_POSTGRES=postgresql://... measures PostgreSQL as well.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 #include <sstream>
 #include <thread>
 
+#include "bench/BenchCores.h"
 #include "server/score/ScoreClient.h"
 
 namespace {
@@ -29,7 +29,6 @@ namespace {
 using namespace vantrek::score;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kServerCores = 2;
 int EnvNumber(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::max(1, std::atoi(text)) : fallback;
@@ -50,11 +49,8 @@ class ServerProcess {
         std::filesystem::path portFile = folder_ / "port";
         pid_ = fork();
         if (pid_ == 0) {
-            cpu_set_t cores;
-            CPU_ZERO(&cores);
-            for (int i = 0; i < kServerCores; ++i)
-                CPU_SET(i, &cores);
-            sched_setaffinity(0, sizeof cores, &cores);
+            vantrek::bench::PinToServerCores();
+            vantrek::bench::RunAheadIfAsked();
             execl(VANTREK_SCORE_PATH, VANTREK_SCORE_PATH, "--port", "0", "--port-file", portFile.c_str(),
                   "--db", db.c_str(), "--threads", "2", "--rate-address", "0", "--rate-device", "0",
                   "--access-log",
@@ -92,15 +88,6 @@ class ServerProcess {
     pid_t pid_ = -1;
     int port_ = 0;
 };
-
-// Keeps the load generator off the server's cores.
-void AvoidServerCores() {
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    for (int i = kServerCores; i < static_cast<int>(std::thread::hardware_concurrency()); ++i)
-        CPU_SET(i, &cores);
-    sched_setaffinity(0, sizeof cores, &cores);
-}
 
 // One player's keep-alive connection: sends its next request as soon as the answer to the last has come.
 // Every connection of a load thread runs on that thread's io_context, so a few threads carry hundreds of
@@ -167,7 +154,8 @@ class LoadConnection : public std::enable_shared_from_this<LoadConnection> {
 // Runs `request` on every connection for the duration and reports the rate, the latencies and how much
 // of its two cores the server used. VANTREK_BENCH_CLIENT_THREADS sets the load's threads (4 by default).
 void Load(benchmark::State& state, const ServerProcess& server, const LoadConnection::Request& request) {
-    AvoidServerCores();
+    vantrek::bench::PinToLoadCores();
+    bool realtime = vantrek::bench::RunAheadIfAsked();
     for (auto _ : state) {
         const int connections = Connections();
         const int threadCount = std::min(connections, EnvNumber("VANTREK_BENCH_CLIENT_THREADS", 4));
@@ -196,6 +184,7 @@ void Load(benchmark::State& state, const ServerProcess& server, const LoadConnec
         }
         std::sort(latencies.begin(), latencies.end());
         if (failed || latencies.empty()) return state.SkipWithError("a request was not answered with 200");
+        state.counters["realtime"] = realtime ? 1 : 0;
         state.counters["per_s"] = static_cast<double>(latencies.size()) / seconds;
         state.counters["p50_us"] = latencies[latencies.size() / 2];
         state.counters["p99_us"] = latencies[latencies.size() * 99 / 100];
