@@ -324,6 +324,7 @@ void LatencyThroughTheRelay(benchmark::State& state) {
 }
 BENCHMARK(LatencyThroughTheRelay)
     ->Arg(100)
+    ->Arg(500)
     ->Arg(1000)
     ->Iterations(1)
     ->UseRealTime()
