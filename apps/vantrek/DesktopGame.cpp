@@ -182,7 +182,63 @@ int DesktopGame::TakeScreenshots() {
     }
     RunFrames(40);
     save("07-continue");
+    TourProgressionPages(save);
     return 0;
+}
+
+void DesktopGame::TourProgressionPages(const std::function<void(const std::string&)>& save) {
+    // The pages around the run, as the menu's buttons open them: the shop's two tabs, the character
+    // page's two tabs, a mystery box opened as the end of a run opens it, and the mission dialog. The
+    // box pays into the saved stock, so the stock is put back afterwards.
+    if (GameObject* offer = world_->Find("/Canvas/SaveMe")) offer->SetActive(false);
+    CallOnObject("/MainCamera", "PageMainGame", "ResetGame");
+    RunFrames(30);
+    CallOnObject("/MainCamera", "PageMainGame", "ButtonShopClick");
+    RunFrames(40);
+    save("08-shop");
+    CallOnObject("/ContainShopItem/MainCamera", "PageShopItems", "ButtonUpgradesClick");
+    RunFrames(20);
+    save("09-shop-upgrades");
+    CallOnObject("/ContainShopItem/MainCamera", "PageShopItems", "ButtonGoHomeClick");
+    CallOnObject("/MainCamera", "PageMainGame", "ButtonHeroClick");
+    RunFrames(60);
+    save("10-characters");
+    CallOnObject("/ContainHeroConstruct/PanelBuyHero/List/Viewport/Content/ItemHero003", "ChangeImageClick",
+                 "ButtonClick", {"ButtonHeroClick"});
+    RunFrames(20);
+    save("11-character-preview");
+    CallOnObject("/ContainHeroConstruct/MainCamera", "PageConstructHero", "ButtonBuySkisClick", {true});
+    RunFrames(60);
+    save("12-hoverboards");
+    CallOnObject("/ContainHeroConstruct/MainCamera", "PageConstructHero", "ButtonGoHomeClick");
+
+    const int stock[] = {Modules::totalCoin, Modules::totalKey, Modules::totalSkis, Modules::totalHeadStart,
+                         Modules::totalScoreBooster};
+    Modules::totalMysteryBox = 1;
+    Modules::nextPageOpenBox = "ShopItems";
+    SetShown(Modules::containMainGame.Get(), false);
+    SetShown(Modules::containOpenBox.Get(), true);
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "CallStart");
+    RunFrames(30);
+    save("13-box");
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "TapScene");
+    RunFrames(70);
+    save("14-box-opened");
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "TapScene");
+    RunFrames(10);
+    CallOnObject("/ContainShopItem/MainCamera", "PageShopItems", "ButtonGoHomeClick");
+    Modules::totalCoin = stock[0];
+    Modules::totalKey = stock[1];
+    Modules::totalSkis = stock[2];
+    Modules::totalHeadStart = stock[3];
+    Modules::totalScoreBooster = stock[4];
+    for (void (*store)() : {&Modules::SaveCoin, &Modules::SaveKey, &Modules::SaveSkis,
+                            &Modules::SaveHeadStart, &Modules::SaveScoreBooster})
+        store();
+
+    CallOnObject("/MainCamera", "PageMainGame", "ButtonMissionsClick");
+    RunFrames(40);
+    save("15-missions");
 }
 
 }  // namespace vantrek

@@ -189,10 +189,11 @@ std::optional<std::pair<GameObject*, int>> FindTemplate(const ObjectList& templa
     return std::nullopt;
 }
 
+// The badge keeps the tint of the layout and shows only for an entry that has one.
 void ShowBadge(Image* badge, const std::string& iconSale) {
     if (!badge) return;
     badge->sprite = iconSale;
-    badge->color = {1, 1, 1, iconSale.empty() ? 0.0f : 1.0f};
+    badge->color.a = iconSale.empty() ? 0.0f : 1.0f;
 }
 
 bool Holds(const TextList& list, const std::string& code) {
@@ -292,6 +293,7 @@ void PageConstructHero::BuildThumbnail(Tab tab) {
     if (!entry || !tab.itemTemp || !tab.content) return;
 
     GameObject* button = world().Instantiate(*tab.itemTemp, tab.content);
+    button->name = tab.itemTemp->name + entry->code;
     button->SetActive(true);
     auto* look = button->GetComponent<ChangeImageClick>();
     if (look) look->codeObject = entry->code;
@@ -388,30 +390,29 @@ void PageConstructHero::LoadHeroChoose() {
     const auto found = FindTemplate(Modules::listHeroUse, codeHeroChoose);
     if (!found) return;
     const auto [original, index] = *found;
-    GameObject* page = Modules::containHeroConstruct.Get();
-    GameObject* preview = world().Instantiate(*original, nullptr, pointShowHero, true);
+    heroChooseShow = MakePreview(*original);
+    ShowEntry(HeroTab(), *EntryOf(original));
+    if (index < static_cast<int>(audioHero.size())) PlayAudioHero(audioHero[static_cast<size_t>(index)]);
+}
+
+GameObject* PageConstructHero::MakePreview(const GameObject& original) {
+    GameObject* preview = world().Instantiate(original, nullptr, pointShowHero, true);
     Modules::SetLayer(preview, "ZRP-Hero", true);
-    if (page) preview->SetParent(page, true);
+    if (GameObject* page = Modules::containHeroConstruct.Get()) preview->SetParent(page, true);
     preview->transform.localScale = scaleShowHero;
     preview->transform.SetRotation(Quaternion::Euler({0, 180, 0}));
     if (auto* hero = preview->GetComponent<HeroController>()) {
         hero->SetupShowMenu(2);
         hero->CallAniMenu(hero->aniIdleMenu, 1, true);
     }
-    heroChooseShow = preview;
-    ShowEntry(HeroTab(), *EntryOf(original));
-    if (index < static_cast<int>(audioHero.size())) PlayAudioHero(audioHero[static_cast<size_t>(index)]);
+    return preview;
 }
 
 GameObject* PageConstructHero::Rider() {
-    if (heroChooseShow) return heroChooseShow.Get();
     // The selected character has no template (an old save, a character taken out): the board is shown
-    // on the first character instead of on nothing.
-    if (Modules::listHeroUse.empty() || !EntryOf(Modules::listHeroUse.front().Get())) return nullptr;
-    const std::string wanted = codeHeroChoose;
-    codeHeroChoose = EntryOf(Modules::listHeroUse.front().Get())->code;
-    LoadHeroChoose();
-    codeHeroChoose = wanted;
+    // on the first character rather than on nothing; the characters tab keeps showing no preview.
+    if (!heroChooseShow && !Modules::listHeroUse.empty() && EntryOf(Modules::listHeroUse.front().Get()))
+        heroChooseShow = MakePreview(*Modules::listHeroUse.front());
     return heroChooseShow.Get();
 }
 

@@ -99,6 +99,8 @@ class PageConstructHero : public Component {
     void ResetButtonList(Tab tab, const std::string& codeActive);
     // Shows an entry's badge, description card and price or state on its tab.
     void ShowEntry(Tab tab, const Entry& entry);
+    // A copy of a character in the preview's place and pose.
+    GameObject* MakePreview(const GameObject& original);
     // The character the board preview stands on: the previewed one, else the first character.
     GameObject* Rider();
 };

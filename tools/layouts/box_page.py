@@ -32,14 +32,14 @@ def mystery_box():
         obj("Lid", [rect((0, 0.68), (1, 1), (16, 0)), image(WHITE, raycastTarget=False), gradient(("#E2C8FF", "#9A63F0"))]),
         obj("Ribbon", [rect((0.5, 0), (0.5, 1), (26, 0)), image(GOLD, raycastTarget=False)]),
         label("Mark", rect((0, 0), (1, 0.68)), "?", 64, color=WHITE),
-    ], active=False)
+    ])
 
 
 def aura():
     return obj("Aura", [rect((0.5, 0.5), (0.5, 0.5), (320, 320), (0, 40)), {"type": "Animator", "machine": "BoxAura"}], [
-        obj("Glow", [fill(), image("#FFE07A33", raycastTarget=False)]),
-        obj("Core", [fill(60), image("#FFE07A55", raycastTarget=False)]),
-    ], active=False)
+        obj("Glow", [fill(), image("#FFE07A1F", raycastTarget=False)]),
+        obj("Core", [fill(60), image("#FFE07A33", raycastTarget=False)]),
+    ])
 
 
 def page():

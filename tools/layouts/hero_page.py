@@ -47,7 +47,7 @@ def thumbnail(name, method, camera_point, camera_angle, field_of_view):
                       image("#2A3F6B"),
                       button(call(path, "ChangeImageClick", "ButtonClick", method)),
                       {"type": "ChangeImageClick", "colorFontButton": GOLD, "colorOriginButton": "#2A3F6B"}], [
-        obj("Badge", [rect((1, 1), (1, 1), (26, 26), (-4, -4), (1, 1)), image(WHITE, raycastTarget=False)]),
+        obj("Badge", [rect((1, 1), (1, 1), (18, 18), (-8, -8), (1, 1)), image(GOLD, raycastTarget=False)]),
         obj("View", [fill(5), image(WHITE, raycastTarget=False)]),
         obj("ThumbCamera", [{"type": "Camera", "fieldOfView": field_of_view, "depth": -10,
                              "backgroundColor": "#DCE6F5", "cullingMask": UI_LAYER_MASK,
@@ -63,11 +63,13 @@ def tab_panel(kind, note_field, value_field, badge_field):
     list_path = f"{panel}/List"
     return obj(panel, [fill()], [
         tabs(kind),
-        obj("IconSale", [rect((1, 1), (1, 1), (56, 56), (-24, -138), (1, 1)), image(WHITE, raycastTarget=False)]),
-        label("TextNote", rect((0, 1), (1, 1), (-40, 50), (0, -452), (0.5, 1)), "", 15, bold=False, wrap=True),
-        caption_button("ButtonCoin", rect((0.5, 1), (0.5, 1), (260, 58), (0, -506), (0.5, 1)), SPEND,
+        obj("IconSale", [rect((1, 1), (1, 1), (24, 24), (-22, -140), (1, 1)), image(GOLD, raycastTarget=False)]),
+        obj("Card", [rect((0, 1), (0, 1), (176, 176), (18, -140), (0, 1)), image("#1B2A4AB3")], [
+            label("TextNote", fill(8), "", 14, bold=False, align="upperLeft", wrap=True),
+        ]),
+        caption_button("ButtonCoin", rect((0.5, 1), (0.5, 1), (260, 58), (0, -482), (0.5, 1)), SPEND,
                        call(PAGE, "PageConstructHero", coin_method), "TextValue", "10000", 24),
-        obj("List", [rect((0, 1), (1, 1), (-20, 126), (0, -574), (0.5, 1)), image(PANEL),
+        obj("List", [rect((0, 1), (1, 1), (-20, 126), (0, -556), (0.5, 1)), image(PANEL),
                      {"type": "ScrollRect", "content": f"{list_path}/Viewport/Content",
                       "viewport": f"{list_path}/Viewport", "horizontal": True, "vertical": False}], [
             obj("Viewport", [fill(4), image("#00000000"), {"type": "RectMask2D"}], [
@@ -84,7 +86,7 @@ def tab_panel(kind, note_field, value_field, badge_field):
 def bottom_bar():
     return obj("BottomBar", [rect((0, 0), (1, 0), (-20, 64), (0, 14), (0.5, 0))], [
         caption_button("ButtonHome", rect((0, 0), (0.24, 1), (-8, 0)), BACK,
-                       call(PAGE, "PageConstructHero", "ButtonGoHomeClick"), "Text", "\u2302", 30),
+                       call(PAGE, "PageConstructHero", "ButtonGoHomeClick"), "Text", "\u2039", 40),
         caption_button("ButtonPlay", rect((0.24, 0), (0.76, 1), (-8, 0)), GO,
                        call(PAGE, "PageConstructHero", "ButtonPlayClick"), "TextPlay", "PLAY", 26),
         caption_button("ButtonRank", rect((0.76, 0), (1, 1), (-8, 0)), TAB_ON,
@@ -98,7 +100,7 @@ def page():
         "textKey": "TopBar/Keys/Number", "textCoin": "TopBar/Coins/Number", "textHighScore": "TopBar/Best/Number",
         "panelBuyHero": "PanelBuyHero", "panelBuySkis": "PanelBuySkis",
         "textValueHero": "PanelBuyHero/ButtonCoin/TextValue", "textValueSkis": "PanelBuySkis/ButtonCoin/TextValue",
-        "textNoteHero": "PanelBuyHero/TextNote", "textNoteSkis": "PanelBuySkis/TextNote",
+        "textNoteHero": "PanelBuyHero/Card/TextNote", "textNoteSkis": "PanelBuySkis/Card/TextNote",
         "contentHero": "PanelBuyHero/List/Viewport/Content", "contentSkis": "PanelBuySkis/List/Viewport/Content",
         "itemTempHero": "Templates/ItemHero", "itemTempSkis": "Templates/ItemSkis",
         "pointShowHero": PREVIEW_POINT, "pointShowSkis": PREVIEW_POINT,
@@ -114,16 +116,17 @@ def page():
         "textHoverboardA": "PanelBuySkis/Tabs/TabHoverboard/TextHoverboardA",
         "textPlay": "BottomBar/ButtonPlay/TextPlay",
     }
-    # The preview camera looks at the feet from a little above the waist.
+    # The preview camera looks at the feet from a little above the waist and off to the left, so that the
+    # entry stands right of the description card.
     camera = obj("MainCamera", [fields, {"type": "AudioSource"},
                                 {"type": "Camera", "fieldOfView": 38, "depth": 5, "backgroundColor": "#DCE6F5",
-                                 "targetTexture": "HeroPreview", "targetWidth": 480, "targetHeight": 320}],
-                 position=[PREVIEW_POINT[0], PREVIEW_POINT[1] + 1.3, PREVIEW_POINT[2] - 5.6], rotation=[4, 0, 0])
+                                 "targetTexture": "HeroPreview", "targetWidth": 460, "targetHeight": 336}],
+                 position=[PREVIEW_POINT[0] - 1.0, PREVIEW_POINT[1] + 1.3, PREVIEW_POINT[2] - 5.6], rotation=[4, 0, 0])
     return {"components": page_canvas(20), "children": [
         camera,
         background(),
         top_bar(),
-        obj("Preview", [rect((0, 1), (1, 1), (-20, 316), (0, -130), (0.5, 1)), image(PANEL)], [
+        obj("Preview", [rect((0, 1), (1, 1), (-20, 342), (0, -130), (0.5, 1)), image(PANEL)], [
             obj("View", [fill(3), image(WHITE, sprite="HeroPreview", raycastTarget=False)]),
         ]),
         tab_panel("hero", "textNoteHero", "textValueHero", "iconHeroSale"),

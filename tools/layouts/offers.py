@@ -99,7 +99,7 @@ def dialog(name, component, content):
             ]),
             obj("ButtonClose", [rect((1, 1), (1, 1), (44, 44), (-5, -5), (1, 1)), image(), gradient(BACK),
                                 button(call(ROOT_PATH, component, "ButtonCloseClick"))], [
-                label("Text", fill(), "\u2715", 22),
+                label("Text", fill(), "\u00d7", 30),
             ]),
         ]),
     ], active=False)

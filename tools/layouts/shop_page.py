@@ -67,13 +67,13 @@ def consumable_row(code, name, mark, price, index):
         label("TextBuy", rect((0, 0.5), (1, 1), (-8, 0), (0, -2), (0.5, 1)), "BUY", 20),
         price_tag(price),
     ])
-    return obj(name, [rect((0, 1), (1, 1), (0, 112), (0, -index * 120), (0.5, 1)), image(CARD),
+    return obj(name, [rect((0, 1), (1, 1), (0, 124), (0, -index * 132), (0.5, 1)), image(CARD),
                       {"type": "BuyItemController", "codeItem": code, "textTotal": f"{path}/TextTotal"}], [
         obj("Mark", [rect((0, 0.5), (0, 0.5), (56, 56), (38, 0)), image(mark), gradient((WHITE, mark))]),
-        label("TextName", rect((0, 1), (1, 1), (-200, 30), (-22, -8), (0.5, 1)), "", 19, align="middleLeft", color=INK),
-        label("TextNote", rect((0, 1), (1, 1), (-200, 44), (-22, -38), (0.5, 1)), "", 13, bold=False,
+        label("TextName", rect((0, 1), (1, 1), (-200, 30), (-22, -6), (0.5, 1)), "", 19, align="middleLeft", color=INK),
+        label("TextNote", rect((0, 1), (1, 1), (-200, 54), (-22, -36), (0.5, 1)), "", 12, bold=False,
               align="upperLeft", color=MUTED, wrap=True),
-        label("TextTotal", rect((0, 0), (1, 0), (-200, 24), (-22, 6), (0.5, 0)), "", 14, bold=False,
+        label("TextTotal", rect((0, 0), (1, 0), (-200, 22), (-22, 4), (0.5, 0)), "", 14, bold=False,
               align="middleLeft", color="#2E6FD8"),
         buy,
     ])
@@ -112,7 +112,7 @@ def upgrade_row(code, name, mark):
 def bottom_bar():
     return obj("BottomBar", [rect((0, 0), (1, 0), (-20, 64), (0, 14), (0.5, 0))], [
         caption_button("ButtonHome", rect((0, 0), (0.24, 1), (-8, 0)), BACK,
-                       call(PAGE, "PageShopItems", "ButtonGoHomeClick"), "Text", "\u2302", 30),
+                       call(PAGE, "PageShopItems", "ButtonGoHomeClick"), "Text", "\u2039", 40),
         caption_button("ButtonPlay", rect((0.24, 0), (0.76, 1), (-8, 0)), GO,
                        call(PAGE, "PageShopItems", "ButtonPlayClick"), "TextPlay", "PLAY", 26),
         caption_button("ButtonRank", rect((0.76, 0), (1, 1), (-8, 0)), TAB_ON,
@@ -124,9 +124,9 @@ def page():
     buy_rows = [consumable_row(code, name, mark, price, i) for i, (code, name, mark, price) in enumerate(CONSUMABLES)]
     panel_buy = obj("PanelBuyItem", [fill()], [
         tabs("buy"),
-        label("TextSingleUse", rect((0, 1), (1, 1), (-20, 30), (0, -132), (0.5, 1)), "", 18, align="middleLeft",
+        label("TextSingleUse", rect((0, 1), (1, 1), (-30, 30), (0, -132), (0.5, 1)), "", 18, align="middleLeft",
               color=GOLD),
-        obj("Rows", [rect((0, 0), (1, 1), (-20, -270), (0, -38))], buy_rows),
+        obj("Rows", [rect((0, 0), (1, 1), (-20, -262), (0, -42))], buy_rows),
     ])
     panel_upgrades = obj("PanelUpgrades", [fill(),
                                            {"type": "ScrollRect", "content": "PanelUpgrades/Viewport/Content",
