@@ -191,26 +191,39 @@ void DesktopGame::TourProgressionPages(const std::function<void(const std::strin
     // page's two tabs, a mystery box opened as the end of a run opens it, and the mission dialog. The
     // box pays into the saved stock, so the stock is put back afterwards.
     if (GameObject* offer = world_->Find("/Canvas/SaveMe")) offer->SetActive(false);
-    CallOnObject("/MainCamera", "PageMainGame", "ResetGame");
-    RunFrames(30);
-    CallOnObject("/MainCamera", "PageMainGame", "ButtonShopClick");
-    RunFrames(40);
-    save("08-shop");
-    CallOnObject("/ContainShopItem/MainCamera", "PageShopItems", "ButtonUpgradesClick");
-    RunFrames(20);
-    save("09-shop-upgrades");
-    CallOnObject("/ContainShopItem/MainCamera", "PageShopItems", "ButtonGoHomeClick");
-    CallOnObject("/MainCamera", "PageMainGame", "ButtonHeroClick");
-    RunFrames(60);
-    save("10-characters");
-    CallOnObject("/ContainHeroConstruct/PanelBuyHero/List/Viewport/Content/ItemHero003", "ChangeImageClick",
-                 "ButtonClick", {"ButtonHeroClick"});
-    RunFrames(20);
-    save("11-character-preview");
-    CallOnObject("/ContainHeroConstruct/MainCamera", "PageConstructHero", "ButtonBuySkisClick", {true});
-    RunFrames(60);
-    save("12-hoverboards");
-    CallOnObject("/ContainHeroConstruct/MainCamera", "PageConstructHero", "ButtonGoHomeClick");
+    struct Step {
+        const char* path;
+        const char* component;
+        const char* method;
+        std::vector<Json> args;
+        int frames;
+        const char* shot;  // null: no picture after this step
+    };
+    const Step steps[] = {
+        {"/MainCamera", "PageMainGame", "ResetGame", {}, 30, nullptr},
+        {"/MainCamera", "PageMainGame", "ButtonShopClick", {}, 40, "08-shop"},
+        {"/ContainShopItem/MainCamera", "PageShopItems", "ButtonUpgradesClick", {}, 20, "09-shop-upgrades"},
+        {"/ContainShopItem/MainCamera", "PageShopItems", "ButtonGoHomeClick", {}, 0, nullptr},
+        {"/MainCamera", "PageMainGame", "ButtonHeroClick", {}, 60, "10-characters"},
+        {"/ContainHeroConstruct/PanelBuyHero/List/Viewport/Content/ItemHero003",
+         "ChangeImageClick",
+         "ButtonClick",
+         {"ButtonHeroClick"},
+         20,
+         "11-character-preview"},
+        {"/ContainHeroConstruct/MainCamera",
+         "PageConstructHero",
+         "ButtonBuySkisClick",
+         {true},
+         60,
+         "12-hoverboards"},
+        {"/ContainHeroConstruct/MainCamera", "PageConstructHero", "ButtonGoHomeClick", {}, 0, nullptr},
+    };
+    for (const Step& step : steps) {
+        CallOnObject(step.path, step.component, step.method, step.args);
+        RunFrames(step.frames);
+        if (step.shot) save(step.shot);
+    }
 
     const int stock[] = {Modules::totalCoin, Modules::totalKey, Modules::totalSkis, Modules::totalHeadStart,
                          Modules::totalScoreBooster};

@@ -218,8 +218,9 @@ std::optional<PageConstructHero::Entry> PageConstructHero::EntryOf(const GameObj
 
 void PageConstructHero::CallStart() {
     ChangeAllLanguage();
-    if (Text* hero = textValueHero.Get()) colorOriginButBuyHero = hero->color;
-    if (Text* skis = textValueSkis.Get()) colorOriginButBuySkis = skis->color;
+    // A refusal still showing from the last visit has its colour on the caption, not the caption's own.
+    if (Text* hero = textValueHero.Get(); hero && !showErrorHero) colorOriginButBuyHero = hero->color;
+    if (Text* skis = textValueSkis.Get(); skis && !showErrorSkis) colorOriginButBuySkis = skis->color;
     if (Text* keys = textKey.Get()) keys->text = std::to_string(Modules::totalKey);
     if (Text* coins = textCoin.Get()) coins->text = std::to_string(Modules::totalCoin);
     codeHeroChoose = Modules::codeHeroUse;

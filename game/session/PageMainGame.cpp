@@ -199,7 +199,9 @@ void PageMainGame::Update() {
         InputButtonUp();
         return;
     }
-    if (Input::GetKeyDown(Input::kBackKey) && CheckNoMessageShow()) {
+    // A page shown in place of this one (the shop, the characters) takes the back key itself.
+    const bool shown = !containMainGame || containMainGame->activeSelf();
+    if (Input::GetKeyDown(Input::kBackKey) && shown && CheckNoMessageShow()) {
         if (Modules::statusGame == StatusGame::play)
             ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu)

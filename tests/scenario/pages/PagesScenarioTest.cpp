@@ -92,10 +92,12 @@ TEST(PagesScenario, ACharacterIsPreviewedRefusedWithTooFewCoinsThenBoughtAndSele
         Get("Modules.totalCoin"),
         Get("Modules.codeHeroUse"),
         Get("Modules.listHeroUnlock"),
-        Click("/ContainHeroConstruct/BottomBar/ButtonHome"),
+        R"({"op":"key","code":27})",
         Get("Modules.statusGame"),
+        Active("/ContainHeroConstruct"),
+        Active("/Canvas/Setting"),
     });
-    ASSERT_EQ(run.answers.size(), 19u);
+    ASSERT_EQ(run.answers.size(), 21u);
     EXPECT_EQ(run.answers[3]["value"], "SELECTED") << "the page opens on the character in use";
     EXPECT_EQ(run.answers[5]["value"], "1500");
     EXPECT_EQ(run.answers[8]["value"], "NOT ENOUGH");
@@ -104,7 +106,9 @@ TEST(PagesScenario, ACharacterIsPreviewedRefusedWithTooFewCoinsThenBoughtAndSele
     EXPECT_EQ(run.answers[14]["value"], 3500);
     EXPECT_EQ(run.answers[15]["value"], "002");
     EXPECT_EQ(run.answers[16]["value"], (Json::array({"001", "002"})));
-    EXPECT_EQ(run.answers[18]["value"], "menu") << "home rebuilds the menu with the new character";
+    EXPECT_EQ(run.answers[18]["value"], "menu") << "the back key goes home and rebuilds the menu";
+    EXPECT_EQ(run.answers[19]["value"], false);
+    EXPECT_EQ(run.answers[20]["value"], false) << "the menu under the page leaves the back key alone";
 }
 
 // A chest box bought in the shop opens on the box page, over the shop, and comes back to the shop.
