@@ -27,9 +27,9 @@ def tabs(selected):
     def tab(name, caption_name, lit, method, anchors):
         r = rect(anchors[0], anchors[1], (-8, 0))
         if lit:
-            return obj(name, [r, image(), gradient(TAB_ON)], [label(caption_name, fill(6), "", 20)])
+            return obj(name, [r, image(), gradient(TAB_ON)], [label(caption_name, fill(6), "", 17)])
         return obj(name, [r, image(TAB_OFF), button(call(PAGE, "PageConstructHero", method, False))],
-                   [label(caption_name, fill(6), "", 20, color="#AFC3E6")])
+                   [label(caption_name, fill(6), "", 17, color="#AFC3E6")])
     heroes = selected == "hero"
     return obj("Tabs", [rect((0, 1), (1, 1), (-20, 50), (0, -74), (0.5, 1))], [
         tab("TabCharacters", "TextCharactersA" if heroes else "TextCharactersB", heroes, "ButtonBuyHeroClick",

@@ -85,14 +85,14 @@ def dialog(name, component, content):
     path = name
     box = f"{path}/Box"
     return obj(name, [fill(), image("#00000099"), {"type": "Animator", "machine": "Dialog"}], [
-        obj("Box", [rect((0.5, 0.5), (0.5, 0.5), (380, 420)), image(CARD)], [
+        obj("Box", [rect((0.5, 0.5), (0.5, 0.5), (380, 450)), image(CARD)], [
             obj("TitleBar", [rect((0, 1), (1, 1), (0, 54), (0, 0), (0.5, 1)), image("#2E6FD8")], [
                 label("TextTitle", fill(10), "", 26),
             ]),
             label("TextInfo", rect((0, 1), (1, 1), (-30, 50), (0, -62), (0.5, 1)), "", 18, bold=False, color=INK, wrap=True),
             obj("Content", [rect((0, 1), (1, 1), (-30, 130), (0, -118), (0.5, 1)), image("#E4E9F2")], content),
             label("TextNoContent", rect((0, 1), (1, 1), (-30, 130), (0, -118), (0.5, 1)), "", 20, color=MUTED, wrap=True),
-            label("TextNote", rect((0, 0), (1, 0), (-30, 60), (0, 86), (0.5, 0)), "", 14, bold=False, color=MUTED, wrap=True),
+            label("TextNote", rect((0, 0), (1, 0), (-30, 76), (0, 84), (0.5, 0)), "", 13, bold=False, color=MUTED, wrap=True),
             obj("ButtonApplyCancel", [rect((0.5, 0), (0.5, 0), (220, 56), (0, 20), (0.5, 0)), image("#3CCB5A"),
                                       button(call(ROOT_PATH, component, "ButtonApplyCancelClick"))], [
                 label("TextApplyCancel", fill(8), "", 22),

@@ -39,9 +39,9 @@ def tabs(selected):
     def tab(name, caption_name, selected_here, method, anchors):
         r = rect(anchors[0], anchors[1], (-8, 0))
         if selected_here:
-            return obj(name, [r, image(), gradient(TAB_ON)], [label(caption_name, fill(6), "", 20)])
+            return obj(name, [r, image(), gradient(TAB_ON)], [label(caption_name, fill(6), "", 17)])
         return obj(name, [r, image(TAB_OFF), button(call(PAGE, "PageShopItems", method))],
-                   [label(caption_name, fill(6), "", 20, color="#AFC3E6")])
+                   [label(caption_name, fill(6), "", 17, color="#AFC3E6")])
     buy = selected == "buy"
     return obj("Tabs", [rect((0, 1), (1, 1), (-20, 50), (0, -74), (0.5, 1))], [
         tab("TabBuyItem", "TextBuyItemA" if buy else "TextBuyItemB", buy, "ButtonBuyItemClick", ((0, 0), (0.5, 1))),
@@ -81,7 +81,7 @@ def consumable_row(code, name, mark, price, index):
 
 def upgrade_row(code, name, mark):
     path = f"PanelUpgrades/Viewport/Content/{name}"
-    bar = obj("Bar", [rect((0, 0), (1, 0), (-200, 14), (-22, 12), (0.5, 0)), image("#C9D1E0")], [
+    bar = obj("Bar", [rect((0, 0), (1, 0), (-210, 10), (-27, 10), (0.5, 0)), image("#C9D1E0")], [
         obj("Fill", [fill(), image("#2E6FD8", fillMethod="horizontal", fillAmount=0)]),
     ])
     buy = obj("Right", [rect((1, 0.5), (1, 0.5), (112, 70), (-10, 0), (1, 0.5))], [
@@ -100,8 +100,8 @@ def upgrade_row(code, name, mark):
                        "maxCost": 256000}], [
         obj("Mark", [rect((0, 0.5), (0, 0.5), (48, 48), (34, 0)), image(mark), gradient((WHITE, mark))]),
         label("TextName", rect((0, 1), (1, 1), (-190, 26), (-17, -6), (0.5, 1)), "", 17, align="middleLeft", color=INK),
-        label("TextNote", rect((0, 1), (1, 1), (-190, 22), (-17, -32), (0.5, 1)), "", 12, bold=False,
-              align="middleLeft", color=MUTED),
+        label("TextNote", rect((0, 1), (1, 1), (-210, 30), (-27, -30), (0.5, 1)), "", 11, bold=False,
+              align="upperLeft", color=MUTED, wrap=True),
         bar,
         obj("TextError", [rect((0, 0), (1, 0), (-190, 22), (-17, 8), (0.5, 0)),
                           text("", 14, bold=False, align="middleLeft", color="#E0342B")], active=False),
