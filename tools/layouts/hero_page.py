@@ -24,19 +24,10 @@ def scroll_positions(count):
 
 
 def tabs(selected):
-    def tab(name, caption_name, lit, method, anchors):
-        r = rect(anchors[0], anchors[1], (-8, 0))
-        if lit:
-            return obj(name, [r, image(), gradient(TAB_ON)], [label(caption_name, fill(6), "", 17)])
-        return obj(name, [r, image(TAB_OFF), button(call(PAGE, "PageConstructHero", method, False))],
-                   [label(caption_name, fill(6), "", 17, color="#AFC3E6")])
-    heroes = selected == "hero"
-    return obj("Tabs", [rect((0, 1), (1, 1), (-20, 50), (0, -74), (0.5, 1))], [
-        tab("TabCharacters", "TextCharactersA" if heroes else "TextCharactersB", heroes, "ButtonBuyHeroClick",
-            ((0, 0), (0.5, 1))),
-        tab("TabHoverboard", "TextHoverboardB" if heroes else "TextHoverboardA", not heroes, "ButtonBuySkisClick",
-            ((0.5, 0), (1, 1))),
-    ])
+    return page_tabs("PageConstructHero", [
+        ("TabCharacters", "TextCharactersA", "TextCharactersB", "ButtonBuyHeroClick"),
+        ("TabHoverboard", "TextHoverboardA", "TextHoverboardB", "ButtonBuySkisClick"),
+    ], 0 if selected == "hero" else 1, False)
 
 
 def thumbnail(name, method, camera_point, camera_angle, field_of_view):
@@ -56,7 +47,7 @@ def thumbnail(name, method, camera_point, camera_angle, field_of_view):
     ], active=False)
 
 
-def tab_panel(kind, note_field, value_field, badge_field):
+def tab_panel(kind):
     """One tab: its tab row, badge, description, price button and thumbnail list."""
     panel = "PanelBuyHero" if kind == "hero" else "PanelBuySkis"
     coin_method = "ButtonCoinHeroClick" if kind == "hero" else "ButtonCoinSkisClick"
@@ -81,17 +72,6 @@ def tab_panel(kind, note_field, value_field, badge_field):
             ]),
         ]),
     ], active=kind == "hero")
-
-
-def bottom_bar():
-    return obj("BottomBar", [rect((0, 0), (1, 0), (-20, 64), (0, 14), (0.5, 0))], [
-        caption_button("ButtonHome", rect((0, 0), (0.24, 1), (-8, 0)), BACK,
-                       call(PAGE, "PageConstructHero", "ButtonGoHomeClick"), "Text", "\u2039", 40),
-        caption_button("ButtonPlay", rect((0.24, 0), (0.76, 1), (-8, 0)), GO,
-                       call(PAGE, "PageConstructHero", "ButtonPlayClick"), "TextPlay", "PLAY", 26),
-        caption_button("ButtonRank", rect((0.76, 0), (1, 1), (-8, 0)), TAB_ON,
-                       call(PAGE, "PageConstructHero", "ButtonRankClick"), "Text", "\u2605", 30),
-    ])
 
 
 def page():
@@ -129,9 +109,9 @@ def page():
         obj("Preview", [rect((0, 1), (1, 1), (-20, 342), (0, -130), (0.5, 1)), image(PANEL)], [
             obj("View", [fill(3), image(WHITE, sprite="HeroPreview", raycastTarget=False)]),
         ]),
-        tab_panel("hero", "textNoteHero", "textValueHero", "iconHeroSale"),
-        tab_panel("skis", "textNoteSkis", "textValueSkis", "iconSkisSale"),
-        bottom_bar(),
+        tab_panel("hero"),
+        tab_panel("skis"),
+        bottom_bar("PageConstructHero"),
         obj("Templates", [fill()], [
             thumbnail("ItemHero", "ButtonHeroClick", [0, 1.25, -7], [4, 0, 0], 26),
             thumbnail("ItemSkis", "ButtonSkisClick", [0, 0, -4.6], [0, 0, 0], 34),

@@ -36,18 +36,10 @@ def top_bar():
 
 def tabs(selected):
     """The tab row of one panel: its own tab lit, the other one a button."""
-    def tab(name, caption_name, selected_here, method, anchors):
-        r = rect(anchors[0], anchors[1], (-8, 0))
-        if selected_here:
-            return obj(name, [r, image(), gradient(TAB_ON)], [label(caption_name, fill(6), "", 17)])
-        return obj(name, [r, image(TAB_OFF), button(call(PAGE, "PageShopItems", method))],
-                   [label(caption_name, fill(6), "", 17, color="#AFC3E6")])
-    buy = selected == "buy"
-    return obj("Tabs", [rect((0, 1), (1, 1), (-20, 50), (0, -74), (0.5, 1))], [
-        tab("TabBuyItem", "TextBuyItemA" if buy else "TextBuyItemB", buy, "ButtonBuyItemClick", ((0, 0), (0.5, 1))),
-        tab("TabUpgrades", "TextUpgradeB" if buy else "TextUpgradeA", not buy, "ButtonUpgradesClick",
-            ((0.5, 0), (1, 1))),
-    ])
+    return page_tabs("PageShopItems", [
+        ("TabBuyItem", "TextBuyItemA", "TextBuyItemB", "ButtonBuyItemClick"),
+        ("TabUpgrades", "TextUpgradeA", "TextUpgradeB", "ButtonUpgradesClick"),
+    ], 0 if selected == "buy" else 1)
 
 
 def price_tag(price):
@@ -109,17 +101,6 @@ def upgrade_row(code, name, mark):
     ])
 
 
-def bottom_bar():
-    return obj("BottomBar", [rect((0, 0), (1, 0), (-20, 64), (0, 14), (0.5, 0))], [
-        caption_button("ButtonHome", rect((0, 0), (0.24, 1), (-8, 0)), BACK,
-                       call(PAGE, "PageShopItems", "ButtonGoHomeClick"), "Text", "\u2039", 40),
-        caption_button("ButtonPlay", rect((0.24, 0), (0.76, 1), (-8, 0)), GO,
-                       call(PAGE, "PageShopItems", "ButtonPlayClick"), "TextPlay", "PLAY", 26),
-        caption_button("ButtonRank", rect((0.76, 0), (1, 1), (-8, 0)), TAB_ON,
-                       call(PAGE, "PageShopItems", "ButtonRankClick"), "Text", "\u2605", 30),
-    ])
-
-
 def page():
     buy_rows = [consumable_row(code, name, mark, price, i) for i, (code, name, mark, price) in enumerate(CONSUMABLES)]
     panel_buy = obj("PanelBuyItem", [fill()], [
@@ -165,7 +146,7 @@ def page():
         labels[field + "Note"] = f"PanelUpgrades/Viewport/Content/{row}/TextNote"
     return {"components": page_canvas(20), "children": [
         obj("MainCamera", [dict({"type": "PageShopItems"}, **labels)]),
-        background(), top_bar(), panel_buy, panel_upgrades, bottom_bar(),
+        background(), top_bar(), panel_buy, panel_upgrades, bottom_bar("PageShopItems"),
     ]}
 
 

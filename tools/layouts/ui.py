@@ -101,3 +101,30 @@ def write(path, header, tree):
             out.write("// " + line + "\n" if line else "//\n")
         json.dump(tree, out, indent=1, ensure_ascii=False)
         out.write("\n")
+
+
+def page_tabs(component, tabs, lit, argument=None):
+    """The tab row of one tab panel: two tabs side by side, `lit` (0 or 1) the panel's own, the other a
+    button to its panel. Each tab is (object name, caption when lit, caption when not, method)."""
+    made = []
+    for i, (name, lit_caption, unlit_caption, method) in enumerate(tabs):
+        r = rect(((0, 0.5)[i], 0), ((0.5, 1)[i], 1), (-8, 0))
+        if i == lit:
+            made.append(obj(name, [r, image(), gradient(TAB_ON)], [label(lit_caption, fill(6), "", 17)]))
+        else:
+            made.append(obj(name, [r, image(TAB_OFF), button(call("MainCamera", component, method, argument))],
+                            [label(unlit_caption, fill(6), "", 17, color="#AFC3E6")]))
+    return obj("Tabs", [rect((0, 1), (1, 1), (-20, 50), (0, -74), (0.5, 1))], made)
+
+
+def bottom_bar(component):
+    """Home, play and the leaderboards, the ways out of a page."""
+    page = "MainCamera"
+    return obj("BottomBar", [rect((0, 0), (1, 0), (-20, 64), (0, 14), (0.5, 0))], [
+        caption_button("ButtonHome", rect((0, 0), (0.24, 1), (-8, 0)), BACK,
+                       call(page, component, "ButtonGoHomeClick"), "Text", "\u2039", 40),
+        caption_button("ButtonPlay", rect((0.24, 0), (0.76, 1), (-8, 0)), GO,
+                       call(page, component, "ButtonPlayClick"), "TextPlay", "PLAY", 26),
+        caption_button("ButtonRank", rect((0.76, 0), (1, 1), (-8, 0)), TAB_ON,
+                       call(page, component, "ButtonRankClick"), "Text", "\u2605", 30),
+    ])
