@@ -36,7 +36,7 @@ def mystery_box():
 
 
 def aura():
-    return obj("Aura", [rect((0.5, 0.5), (0.5, 0.5), (320, 320), (0, 40)), {"type": "Animator", "machine": "BoxAura"}], [
+    return obj("Aura", [rect((0.5, 0.5), (0.5, 0.5), (260, 260), (0, 40)), {"type": "Animator", "machine": "BoxAura"}], [
         obj("Glow", [fill(), image("#FFE07A1F", raycastTarget=False)]),
         obj("Core", [fill(60), image("#FFE07A33", raycastTarget=False)]),
     ])
