@@ -182,7 +182,76 @@ int DesktopGame::TakeScreenshots() {
     }
     RunFrames(40);
     save("07-continue");
+    TourProgressionPages(save);
     return 0;
+}
+
+void DesktopGame::TourProgressionPages(const std::function<void(const std::string&)>& save) {
+    // The pages around the run, as the menu's buttons open them: the shop's two tabs, the character
+    // page's two tabs, a mystery box opened as the end of a run opens it, and the mission dialog. The
+    // box pays into the saved stock, so the stock is put back afterwards.
+    if (GameObject* offer = world_->Find("/Canvas/SaveMe")) offer->SetActive(false);
+    struct Step {
+        const char* path;
+        const char* component;
+        const char* method;
+        std::vector<Json> args;
+        int frames;
+        const char* shot;  // null: no picture after this step
+    };
+    const Step steps[] = {
+        {"/MainCamera", "PageMainGame", "ResetGame", {}, 30, nullptr},
+        {"/MainCamera", "PageMainGame", "ButtonShopClick", {}, 40, "08-shop"},
+        {"/ContainShopItem/MainCamera", "PageShopItems", "ButtonUpgradesClick", {}, 20, "09-shop-upgrades"},
+        {"/ContainShopItem/MainCamera", "PageShopItems", "ButtonGoHomeClick", {}, 0, nullptr},
+        {"/MainCamera", "PageMainGame", "ButtonHeroClick", {}, 60, "10-characters"},
+        {"/ContainHeroConstruct/PanelBuyHero/List/Viewport/Content/ItemHero003",
+         "ChangeImageClick",
+         "ButtonClick",
+         {"ButtonHeroClick"},
+         20,
+         "11-character-preview"},
+        {"/ContainHeroConstruct/MainCamera",
+         "PageConstructHero",
+         "ButtonBuySkisClick",
+         {true},
+         60,
+         "12-hoverboards"},
+        {"/ContainHeroConstruct/MainCamera", "PageConstructHero", "ButtonGoHomeClick", {}, 0, nullptr},
+    };
+    for (const Step& step : steps) {
+        CallOnObject(step.path, step.component, step.method, step.args);
+        RunFrames(step.frames);
+        if (step.shot) save(step.shot);
+    }
+
+    const int stock[] = {Modules::totalCoin, Modules::totalKey, Modules::totalSkis, Modules::totalHeadStart,
+                         Modules::totalScoreBooster};
+    Modules::totalMysteryBox = 1;
+    Modules::nextPageOpenBox = "ShopItems";
+    SetShown(Modules::containMainGame.Get(), false);
+    SetShown(Modules::containOpenBox.Get(), true);
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "CallStart");
+    RunFrames(30);
+    save("13-box");
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "TapScene");
+    RunFrames(70);
+    save("14-box-opened");
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "TapScene");
+    RunFrames(10);
+    CallOnObject("/ContainShopItem/MainCamera", "PageShopItems", "ButtonGoHomeClick");
+    Modules::totalCoin = stock[0];
+    Modules::totalKey = stock[1];
+    Modules::totalSkis = stock[2];
+    Modules::totalHeadStart = stock[3];
+    Modules::totalScoreBooster = stock[4];
+    for (void (*store)() : {&Modules::SaveCoin, &Modules::SaveKey, &Modules::SaveSkis,
+                            &Modules::SaveHeadStart, &Modules::SaveScoreBooster})
+        store();
+
+    CallOnObject("/MainCamera", "PageMainGame", "ButtonMissionsClick");
+    RunFrames(40);
+    save("15-missions");
 }
 
 }  // namespace vantrek

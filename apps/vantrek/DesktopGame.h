@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "apps/vantrek/DesktopOptions.h"
 #include "engine/core/ContentLibrary.h"
@@ -33,6 +35,7 @@ class DesktopGame {
     bool Frame(double dt);
     void RunFrames(int count);
     int TakeScreenshots();
+    void TourProgressionPages(const std::function<void(const std::string&)>& save);
     // Calls a handler of the scene by its object and component, as a button bound to it would.
     void CallOnObject(const std::string& path, const std::string& component, const std::string& method,
                       const std::vector<Json>& args = {});

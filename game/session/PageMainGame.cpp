@@ -45,6 +45,7 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(panelGameGuide)          \
     X(panelMissions)           \
     X(panelChallenge)          \
+    X(panelBonus)              \
     X(panelCrackGlass)         \
     X(parSpeedFly)             \
     X(parReborn)               \
@@ -171,6 +172,7 @@ void PageMainGame::Awake() {
     Modules::panelGameGuide = panelGameGuide;
     Modules::panelMissions = panelMissions;
     Modules::panelChallenge = panelChallenge;
+    Modules::panelBonus = panelBonus;
     Modules::panelCrackGlass = panelCrackGlass;
     Modules::parSpeedFly = parSpeedFly;
     Modules::parReborn = parReborn;
@@ -197,7 +199,9 @@ void PageMainGame::Update() {
         InputButtonUp();
         return;
     }
-    if (Input::GetKeyDown(Input::kBackKey) && CheckNoMessageShow()) {
+    // A page shown in place of this one (the shop, the characters) takes the back key itself.
+    const bool shown = !containMainGame || containMainGame->activeSelf();
+    if (Input::GetKeyDown(Input::kBackKey) && shown && CheckNoMessageShow()) {
         if (Modules::statusGame == StatusGame::play)
             ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu)
@@ -354,8 +358,8 @@ void PageMainGame::ResetGame() {
     for (const Ref<GameObject>& page :
          {containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox})
         SetShown(page.Get(), false);
-    CallOn(&gameObject(), "MissionsController", "StartShowMessage");
-    CallOn(&gameObject(), "ChallengeController", "StartShowMessage");
+    CallOn(DialogHolder(missionsBox), "MissionsController", "StartShowMessage", {false});
+    CallOn(DialogHolder(challengeBox), "ChallengeController", "StartShowMessage", {false});
     if (Text* skis = textTotalSkis.Get()) skis->text = std::to_string(Modules::totalSkis);
     if (Text* keys = textTotalKeys.Get()) keys->text = std::to_string(Modules::totalKey);
     Modules::ResetGame();
@@ -449,6 +453,10 @@ void PageMainGame::OpenPage(const Ref<GameObject>& page, std::string_view compon
     CallOnChild(page.Get(), "MainCamera", component, "CallStart");
 }
 
+GameObject* PageMainGame::DialogHolder(const Ref<GameObject>& box) {
+    return box ? box->parent() : nullptr;
+}
+
 void PageMainGame::OpenBox(const Ref<GameObject>& box, std::string_view component, const std::string& fill) {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     if (!box) return;
@@ -482,12 +490,12 @@ void PageMainGame::ButtonKeyMenuClick() {
 }
 
 void PageMainGame::ButtonMissionsClick() {
-    CallOn(&gameObject(), "MissionsController", "UpdateLanguage");
+    CallOn(DialogHolder(missionsBox), "MissionsController", "UpdateLanguage");
     OpenBox(missionsBox, {}, {});
 }
 
 void PageMainGame::ButtonChallengeClick() {
-    CallOn(&gameObject(), "ChallengeController", "UpdateLanguage");
+    CallOn(DialogHolder(challengeBox), "ChallengeController", "UpdateLanguage");
     OpenBox(challengeBox, {}, {});
 }
 

@@ -26,7 +26,7 @@ class PageMainGame : public Component {
         textNeedKeys, textTotalKeySave;
     // Panels and boxes handed to the session.
     Ref<GameObject> containMesItems, containButtonBuy, panelShowEatItemsLeft, panelShowEatItemsRight,
-        panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge,
+        panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge, panelBonus,
         panelCrackGlass, parSpeedFly, parReborn, mesSaveMeBox, mesNotEnoughKey, bonusFirstBox;
     // Dialogs.
     Ref<GameObject> mesSetting, mesPauseGame, mesCountTime, getSkisBox, getKeysBox, missionsBox, challengeBox,
@@ -114,6 +114,9 @@ class PageMainGame : public Component {
     // Opens a page in place of the main page, or a dialog over it, after the button sound.
     void OpenPage(const Ref<GameObject>& page, std::string_view component);
     void OpenBox(const Ref<GameObject>& box, std::string_view component, const std::string& fill);
+    // The mission and challenge dialogs' controllers sit on what holds the dialog, which stays on while
+    // a dialog is closed, so that a fetch it started goes on.
+    static GameObject* DialogHolder(const Ref<GameObject>& box);
     // The character's move by name, so the page works with whichever character the scene holds.
     static void MoveCharacter(const std::string& method, bool fresh);
 };

@@ -20,6 +20,11 @@ const MAIN_SCENE = JSON.parse(
 
 let server, browser, page, address;
 
+// The menu asks the score server for the day's mission and challenge as it opens. No score server runs
+// here, so those two requests fail as they would for a player who is offline; nothing else may.
+const OFFER_REQUEST = /^network: .*\/vantrek\/Get(Missions|Challenge)\.php\)$/;
+const unexpectedErrors = () => page.errors.filter((error) => !OFFER_REQUEST.test(error));
+
 // One contract command: the same JSON lines the simulator reads and answers.
 async function sim(command) {
   const answer = JSON.parse(await page.evaluate(`window.vantrekSim(${JSON.stringify(JSON.stringify(command))})`));
@@ -60,7 +65,7 @@ describe("boot", () => {
     assert.equal(boot.scene, MAIN_SCENE);
     await sim({ op: "find", path: "/MainCamera" });
     await framesPass(10);
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(unexpectedErrors(), []);
   });
 
   it("draws the canvas at the device's pixels and hides the loading bar", async () => {
@@ -137,7 +142,7 @@ describe("saved data", () => {
     await openPage();
     assert.deepEqual(await sim({ op: "prefs", key: "browserTestText" }), { ok: true, value: text, type: "string" });
     assert.deepEqual(await sim({ op: "prefs", key: "browserTestNumber" }), { ok: true, value: -1250, type: "int" });
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(unexpectedErrors(), []);
   });
 });
 
@@ -157,6 +162,6 @@ describe("picture", () => {
   it("draws the showcase's texts with the packaged fonts", async () => {
     assert.equal((await sim({ op: "load", scene: "Showcase" })).scene, "Showcase");
     await save("showcase.png");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(unexpectedErrors(), []);
   });
 });
