@@ -82,6 +82,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(runTimeAniStart)         \
     X(pointHeroTarget)         \
     X(pointEnemyLeftTarget)    \
+    X(maxTime)                 \
+    X(Runtime)                 \
     X(textTapToPlay)           \
     X(textButMission)          \
     X(textButChallenge)        \
@@ -125,6 +127,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys)
         .Method("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge)
         .Method("AudoHideChallenge", &PageMainGame::AudoHideChallenge)
+        .Method("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy)
+        .Method("UpdateAvatarEnemy", &PageMainGame::UpdateAvatarEnemy)
         .Method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
         .Method("UpdateKeys", &PageMainGame::UpdateKeys)
         .Method("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys)
@@ -230,6 +234,7 @@ void PageMainGame::EndIntro() {
     CallOn(buttonPause.Get(), "ButtonStatus", Modules::startViewOnline ? "Disable" : "Enable");
     CreateButtonItemBuys();
     SetupCharacterPlay();
+    Invoke("CheckAvatarEnemy", 1);
     SetShown(panelMissions.Get(), false);
     SetShown(panelChallenge.Get(), false);
     if (Modules::gameGuide == "YES") {

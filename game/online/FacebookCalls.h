@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace vantrek {
+
+// The leaderboard page and the opponent loader drive the social controller (FacebookController on
+// Modules::facebookController) by name: a game without one reads as not logged in and changes nothing.
+struct FacebookCalls {
+    static GameObject* Controller();
+    // What the controller says of the login (its IsLoggedIn()).
+    static bool IsLoggedIn();
+    static bool Flag(const std::string& name);
+    static void SetFlag(const std::string& name, bool value);
+    static void Call(const std::string& method, bool argument);
+    static void Call(const std::string& method);
+    // The controller's current friend-list panel, or null.
+    static GameObject* FriendList();
+};
+
+}  // namespace vantrek
