@@ -1,5 +1,6 @@
 #include "game/online/HeroStand.h"
 
+#include "engine/core/ContentLibrary.h"
 #include "engine/core/World.h"
 #include "game/hero/HeroController.h"
 #include "game/session/Modules.h"
@@ -12,7 +13,9 @@ GameObject* HeroStand::CurrentCharacter() {
         if (controller && controller->idHero == Modules::codeHeroUse) return &controller->gameObject();
     }
     World* world = World::Current();
-    return world ? world->Find("@Hero" + Modules::codeHeroUse) : nullptr;
+    ContentLibrary* content = world ? world->content() : nullptr;
+    const std::string name = "Hero" + Modules::codeHeroUse;
+    return content && content->HasTemplate(name) ? content->Template(*world, name) : nullptr;
 }
 
 }  // namespace vantrek

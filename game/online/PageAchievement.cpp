@@ -23,8 +23,9 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
 #define VANTREK_ACHIEVEMENT_FIELD(name) t.Field(#name, &PageAchievement::name);
 #define VANTREK_ACHIEVEMENT_FIELDS(X)                                                                        \
     X(textKey)                                                                                               \
-    X(textCoin) X(textHighScore) X(textHighCoin) X(mainCharacter) X(pointShowHero) X(scaleShowHero)          \
-        X(fbAvatar) X(fbName) X(fbScore) X(fbIndex) X(doubleCoin) X(colorBlinkCoinA) X(colorBlinkCoinB)      \
+    X(textCoin)                                                                                              \
+    X(textHighScore) X(textHighCoin) X(mainCharacter) X(pointShowHero) X(scaleShowHero) X(fbAvatar)          \
+        X(fbName) X(fbScore) X(fbIndex) X(doubleCoin) X(colorBlinkCoinA) X(colorBlinkCoinB)                  \
             X(colorBlinkTextA) X(colorBlinkTextB) X(listTempFriend) X(listTempCountry) X(listTempWorld)      \
                 X(listTempMultiplayer) X(parentListFriend) X(parentListCountry) X(parentListWorld)           \
                     X(parentListMultiplayer) X(pointListFriend) X(pointListCountry) X(pointListWorld)        \
