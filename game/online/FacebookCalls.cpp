@@ -46,6 +46,13 @@ void FacebookCalls::Call(const std::string& method) {
     CallOn(Controller(), kController, method);
 }
 
+bool FacebookCalls::ReadScoresOncePosted() {
+    if (!Flag("isPostDone")) return false;
+    Call("GetScores");
+    SetFlag("isPostDone", false);
+    return true;
+}
+
 GameObject* FacebookCalls::FriendList() {
     const Json path = ReadField("panelGetInfo");
     World* world = World::Current();

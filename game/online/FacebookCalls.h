@@ -16,6 +16,9 @@ struct FacebookCalls {
     static void SetFlag(const std::string& name, bool value);
     static void Call(const std::string& method, bool argument);
     static void Call(const std::string& method);
+    // Once the controller's score post has been answered (isPostDone), asks it to read the scores and
+    // clears the flag; false while the post is not answered yet.
+    static bool ReadScoresOncePosted();
     // The controller's current friend-list panel, or null.
     static GameObject* FriendList();
 };

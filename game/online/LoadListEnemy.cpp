@@ -113,12 +113,7 @@ void LoadListEnemy::PostScoreFBNew() {
 }
 
 void LoadListEnemy::GetScoreFBNew() {
-    if (!FacebookCalls::Flag("isPostDone")) {
-        Invoke("GetScoreFBNew", 1);
-        return;
-    }
-    FacebookCalls::Call("GetScores");
-    FacebookCalls::SetFlag("isPostDone", false);
+    if (!FacebookCalls::ReadScoresOncePosted()) Invoke("GetScoreFBNew", 1);
 }
 
 void LoadListEnemy::Update() {

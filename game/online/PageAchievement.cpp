@@ -21,25 +21,69 @@ VANTREK_REGISTER_COMPONENT(PageAchievement);
 
 void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
 #define VANTREK_ACHIEVEMENT_FIELD(name) t.Field(#name, &PageAchievement::name);
-#define VANTREK_ACHIEVEMENT_FIELDS(X)                                                                        \
-    X(textKey)                                                                                               \
-    X(textCoin)                                                                                              \
-    X(textHighScore) X(textHighCoin) X(mainCharacter) X(pointShowHero) X(scaleShowHero) X(fbAvatar)          \
-        X(fbName) X(fbScore) X(fbIndex) X(doubleCoin) X(colorBlinkCoinA) X(colorBlinkCoinB)                  \
-            X(colorBlinkTextA) X(colorBlinkTextB) X(listTempFriend) X(listTempCountry) X(listTempWorld)      \
-                X(listTempMultiplayer) X(parentListFriend) X(parentListCountry) X(parentListWorld)           \
-                    X(parentListMultiplayer) X(pointListFriend) X(pointListCountry) X(pointListWorld)        \
-                        X(pointListMultiplayer) X(panelTopCountry) X(panelTopWorld) X(panelTopMultiplayer)   \
-                            X(panelFBLogin) X(panelLoadingA) X(panelLoadingB) X(panelLoadingC)               \
-                                X(panelLoadingD) X(statusPost) X(postEnded) X(retryPostSeconds) X(textPlay)  \
-                                    X(textShop) X(textScore) X(textDoubleCoin) X(textNoName)                 \
-                                        X(textTopFriendA) X(textTopFriendB) X(textTopFriendC)                \
-                                            X(textTopCountryA) X(textTopCountryB) X(textTopCountryC)         \
-                                                X(textTopWorldA) X(textTopWorldB) X(textTopWorldC)           \
-                                                    X(textTopMultiplayerA) X(textTopMultiplayerB)            \
-                                                        X(textTopMultiplayerC) X(textLoginFB)                \
-                                                            X(textNoteBonus) X(textLoadingA) X(textLoadingB) \
-                                                                X(textLoadingC) X(textLoadingD)
+#define VANTREK_ACHIEVEMENT_FIELDS(X) \
+    X(textKey)                        \
+    X(textCoin)                       \
+    X(textHighScore)                  \
+    X(textHighCoin)                   \
+    X(mainCharacter)                  \
+    X(pointShowHero)                  \
+    X(scaleShowHero)                  \
+    X(fbAvatar)                       \
+    X(fbName)                         \
+    X(fbScore)                        \
+    X(fbIndex)                        \
+    X(doubleCoin)                     \
+    X(colorBlinkCoinA)                \
+    X(colorBlinkCoinB)                \
+    X(colorBlinkTextA)                \
+    X(colorBlinkTextB)                \
+    X(listTempFriend)                 \
+    X(listTempCountry)                \
+    X(listTempWorld)                  \
+    X(listTempMultiplayer)            \
+    X(parentListFriend)               \
+    X(parentListCountry)              \
+    X(parentListWorld)                \
+    X(parentListMultiplayer)          \
+    X(pointListFriend)                \
+    X(pointListCountry)               \
+    X(pointListWorld)                 \
+    X(pointListMultiplayer)           \
+    X(panelTopCountry)                \
+    X(panelTopWorld)                  \
+    X(panelTopMultiplayer)            \
+    X(panelFBLogin)                   \
+    X(panelLoadingA)                  \
+    X(panelLoadingB)                  \
+    X(panelLoadingC)                  \
+    X(panelLoadingD)                  \
+    X(statusPost)                     \
+    X(postEnded)                      \
+    X(retryPostSeconds)               \
+    X(textPlay)                       \
+    X(textShop)                       \
+    X(textScore)                      \
+    X(textDoubleCoin)                 \
+    X(textNoName)                     \
+    X(textTopFriendA)                 \
+    X(textTopFriendB)                 \
+    X(textTopFriendC)                 \
+    X(textTopCountryA)                \
+    X(textTopCountryB)                \
+    X(textTopCountryC)                \
+    X(textTopWorldA)                  \
+    X(textTopWorldB)                  \
+    X(textTopWorldC)                  \
+    X(textTopMultiplayerA)            \
+    X(textTopMultiplayerB)            \
+    X(textTopMultiplayerC)            \
+    X(textLoginFB)                    \
+    X(textNoteBonus)                  \
+    X(textLoadingA)                   \
+    X(textLoadingB)                   \
+    X(textLoadingC)                   \
+    X(textLoadingD)
     VANTREK_ACHIEVEMENT_FIELDS(VANTREK_ACHIEVEMENT_FIELD)
 #undef VANTREK_ACHIEVEMENT_FIELDS
 #undef VANTREK_ACHIEVEMENT_FIELD
@@ -344,12 +388,7 @@ void PageAchievement::PostScoreFacebook() {
 }
 
 void PageAchievement::GetScoreFacebook() {
-    if (!FacebookCalls::Flag("isPostDone")) {
-        Invoke("GetScoreFacebook", 1);
-        return;
-    }
-    FacebookCalls::Call("GetScores");
-    FacebookCalls::SetFlag("isPostDone", false);
+    if (!FacebookCalls::ReadScoresOncePosted()) Invoke("GetScoreFacebook", 1);
 }
 
 void PageAchievement::GetBoardScoreFacebook() {
