@@ -201,7 +201,9 @@ void PageMainGame::Update() {
         InputButtonUp();
         return;
     }
-    if (Input::GetKeyDown(Input::kBackKey) && CheckNoMessageShow()) {
+    // Another page in front (the leaderboard, the shop) handles the back key itself.
+    const bool shown = !containMainGame || containMainGame->activeSelf();
+    if (Input::GetKeyDown(Input::kBackKey) && shown && CheckNoMessageShow()) {
         if (Modules::statusGame == StatusGame::play)
             ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu)

@@ -175,5 +175,20 @@ TEST_F(ScoresScenario, OpponentsAreTheCountrysPlayersAboveTheBestAndTheLastIsThe
     EXPECT_EQ(Value(vn, other.Mark()), "Eli");
 }
 
+TEST_F(ScoresScenario, TheBackKeyOnTheLeaderboardGoesHomeAndOpensNothingElse) {
+    Script script;
+    script.Add(R"({"op":"boot"})").Add(R"({"op":"click","path":"/Canvas/Menu/Buttons/ButtonTopRun"})");
+    script.Add(R"({"op":"active","path":"/ContainAchievement"})");
+    const std::size_t opened = script.Mark();
+    script.Add(R"({"op":"key","code":27})").Add(R"({"op":"active","path":"/ContainAchievement"})");
+    const std::size_t closed = script.Mark();
+    script.Add(R"({"op":"active","path":"/Canvas/Setting"})");
+    const std::size_t settings = script.Mark();
+    const test::SimRun run = Play("device-back", script);
+    EXPECT_EQ(Value(run, opened), true);
+    EXPECT_EQ(Value(run, closed), false);
+    EXPECT_EQ(Value(run, settings), false) << "the menu's own back key waits until the menu is shown";
+}
+
 }  // namespace
 }  // namespace vantrek
