@@ -83,6 +83,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(runTimeAniStart)         \
     X(pointHeroTarget)         \
     X(pointEnemyLeftTarget)    \
+    X(maxTime)                 \
+    X(Runtime)                 \
     X(textTapToPlay)           \
     X(textButMission)          \
     X(textButChallenge)        \
@@ -126,6 +128,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys)
         .Method("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge)
         .Method("AudoHideChallenge", &PageMainGame::AudoHideChallenge)
+        .Method("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy)
+        .Method("UpdateAvatarEnemy", &PageMainGame::UpdateAvatarEnemy)
         .Method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
         .Method("UpdateKeys", &PageMainGame::UpdateKeys)
         .Method("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys)
@@ -199,7 +203,7 @@ void PageMainGame::Update() {
         InputButtonUp();
         return;
     }
-    // A page shown in place of this one (the shop, the characters) takes the back key itself.
+    // Another page in front (the leaderboard, the shop, the characters) takes the back key itself.
     const bool shown = !containMainGame || containMainGame->activeSelf();
     if (Input::GetKeyDown(Input::kBackKey) && shown && CheckNoMessageShow()) {
         if (Modules::statusGame == StatusGame::play)
@@ -234,6 +238,7 @@ void PageMainGame::EndIntro() {
     CallOn(buttonPause.Get(), "ButtonStatus", Modules::startViewOnline ? "Disable" : "Enable");
     CreateButtonItemBuys();
     SetupCharacterPlay();
+    Invoke("CheckAvatarEnemy", 1);
     SetShown(panelMissions.Get(), false);
     SetShown(panelChallenge.Get(), false);
     if (Modules::gameGuide == "YES") {

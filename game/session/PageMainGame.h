@@ -53,6 +53,10 @@ class PageMainGame : public Component {
     Vector3 pointHeroTarget{};
     Vector3 pointEnemyLeftTarget{};
 
+    // The opponent to beat: how many times a second the list is awaited at a run's start.
+    int maxTime = 5;
+    int Runtime = 0;
+
     // Labels in the current language.
     Ref<Text> textTapToPlay, textButMission, textButChallenge, textButUpVideo, textButTopRun, textButHero,
         textButShop, textButOnline, textButApply, textButCancel, textFindOpponents, textTitleBonusFirst,
@@ -83,6 +87,9 @@ class PageMainGame : public Component {
     void CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton, int totalTime,
                            const std::string& codeItem);
     void ShowMissionsChallenge();
+    // The opponent to beat (PageMainGame.Opponent.cpp).
+    void CheckAvatarEnemy();
+    void UpdateAvatarEnemy();
     void AudoHideChallenge();
 
     void ButtonPauseGameClick();
@@ -109,6 +116,7 @@ class PageMainGame : public Component {
     static PageMainGame* OnMainCamera();
 
   private:
+    Routine LoadImage(std::string url);
     void RunIntro();
     void EndIntro();
     // Opens a page in place of the main page, or a dialog over it, after the button sound.

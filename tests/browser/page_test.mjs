@@ -20,17 +20,20 @@ const MAIN_SCENE = JSON.parse(
 
 let server, browser, page, address;
 
-// The menu asks the score server for the day's mission and challenge as it opens. No score server runs
-// here, so those two requests fail as they would for a player who is offline; nothing else may.
-const OFFER_REQUEST = /^network: .*\/vantrek\/Get(Missions|Challenge)\.php\)$/;
-const unexpectedErrors = () => page.errors.filter((error) => !OFFER_REQUEST.test(error));
-
 // One contract command: the same JSON lines the simulator reads and answers.
 async function sim(command) {
   const answer = JSON.parse(await page.evaluate(`window.vantrekSim(${JSON.stringify(JSON.stringify(command))})`));
   assert.equal(answer.ok, true, `${JSON.stringify(command)} -> ${JSON.stringify(answer)}`);
   return answer;
 }
+
+// No score server runs beside the page, so the game's requests to its default address (the score
+// posts, the day's mission and challenge) are refused, as for a player who is offline. Every other
+// error counts.
+const SCORE_SERVER = JSON.parse(readFileSync(new URL("../../content/settings.json", import.meta.url), "utf8"))
+  .scoreServerBase.default;
+const unexpectedErrors = () =>
+  page.errors.filter((error) => !(error.startsWith("network: ") && error.includes(`(${SCORE_SERVER}/`)));
 
 const get = async (field) => (await sim({ op: "get", path: field })).value;
 

@@ -67,8 +67,8 @@ class Page {
         const details = message.params.exceptionDetails;
         this.errors.push(details.exception?.description || details.text);
       } else if (message.method === "Log.entryAdded" && message.params.entry.level === "error") {
-        const entry = message.params.entry;
-        this.errors.push(`${entry.source}: ${entry.text}${entry.url ? ` (${entry.url})` : ""}`);
+        const { source, text, url } = message.params.entry;
+        this.errors.push(`${source}: ${text}${url ? ` (${url})` : ""}`);
       }
     });
   }
