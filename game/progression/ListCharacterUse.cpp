@@ -5,7 +5,8 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(ListCharacterUse);
 
 void ListCharacterUse::Reflect(ClassBuilder<ListCharacterUse>& t) {
-    t.Field("listHeroUse", &ListCharacterUse::listHeroUse).Field("listSkisUse", &ListCharacterUse::listSkisUse);
+    t.Field("listHeroUse", &ListCharacterUse::listHeroUse)
+        .Field("listSkisUse", &ListCharacterUse::listSkisUse);
 }
 
 void ListCharacterUse::Awake() {

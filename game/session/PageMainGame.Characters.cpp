@@ -50,7 +50,8 @@ void PageMainGame::CreateCharacters() {
     RemoveCharacter();
     if (GameObject* hero = CreateHero(ground)) {
         HeroController* controller = HeroOf(hero);
-        Modules::SetModelUseItem(&hero->transform, controller->codeBody, controller->mySkis.Get(), "Skis", true);
+        Modules::SetModelUseItem(&hero->transform, controller->codeBody, controller->mySkis.Get(), "Skis",
+                                 true);
     }
     PlacePoliceCar(ground);
     CreateChaser(ground);
@@ -68,13 +69,15 @@ GameObject* PageMainGame::CreateHero(float ground) {
     const GameObject* model = FirstTemplate<HeroController>(
         Modules::listHeroUse, [](const HeroController& hero) { return hero.idHero == Modules::codeHeroUse; });
     if (!model) return nullptr;
-    GameObject* hero = world().Instantiate(*model, containMainGame.Get(), Vector3{0, ground + kDropHeight, 0});
+    GameObject* hero =
+        world().Instantiate(*model, containMainGame.Get(), Vector3{0, ground + kDropHeight, 0});
     hero->SetActive(true);
     Modules::mainCharacter = hero;
     HeroController* controller = HeroOf(hero);
     controller->CallAniMenu(controller->aniActionMenu, 1, true);
     if (GameObject* board = FirstTemplate<SkisController>(
-            Modules::listSkisUse, [](const SkisController& skis) { return skis.idSkis == Modules::codeSkisUse; }))
+            Modules::listSkisUse,
+            [](const SkisController& skis) { return skis.idSkis == Modules::codeSkisUse; }))
         controller->mySkis = board;
     return hero;
 }
@@ -85,7 +88,8 @@ void PageMainGame::PlacePoliceCar(float ground) {
     if (!model) return;
     DestroyIfThere(carPolice);
     const TerrainController* track = gameObject().GetComponent<TerrainController>();
-    GameObject* segment = track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().Get() : nullptr;
+    GameObject* segment =
+        track && !track->listShowTerrain.empty() ? track->listShowTerrain.front().Get() : nullptr;
     GameObject* car = world().Instantiate(*model, segment, pointPoliceCar + Vector3{0, ground, 0});
     car->SetActive(true);
     carPolice = car;
@@ -95,7 +99,8 @@ void PageMainGame::CreateChaser(float ground) {
     DestroyIfThere(createEnemyLeft);
     const GameObject* model = enemyLeft.Get();
     if (!model) return;
-    GameObject* chaser = world().Instantiate(*model, containMainGame.Get(), pointStartEnemyLeft + Vector3{0, ground, 0});
+    GameObject* chaser =
+        world().Instantiate(*model, containMainGame.Get(), pointStartEnemyLeft + Vector3{0, ground, 0});
     chaser->transform.SetRotation(Quaternion::identity());
     chaser->SetActive(true);
     createEnemyLeft = chaser;
