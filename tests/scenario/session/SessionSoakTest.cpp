@@ -136,7 +136,9 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
         ASSERT_EQ(Modules::statusGame, StatusGame::menu) << "the run came back to the menu";
         Run(0.1);
         if (session == 1) menuObjects = CountWorldObjects(world);
-        if (session >= 1) EXPECT_EQ(CountWorldObjects(world), menuObjects);
+        if (session >= 1) {
+            EXPECT_EQ(CountWorldObjects(world), menuObjects);
+        }
         const int bonus = bonusBefore == 0 && Modules::bonusFirst == 1 ? 5000 : 0;
         EXPECT_EQ(Modules::totalCoin, coinsBefore + coinsOfRun + bonus);
     }
