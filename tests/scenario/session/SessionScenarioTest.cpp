@@ -4,12 +4,12 @@
 #include <map>
 #include <utility>
 
-#include "tests/support/SimProcess.h"
+#include "tests/support/SimScript.h"
 
 namespace vantrek {
 namespace {
 
-using test::RunSimulator;
+using Script = test::SimScript;
 
 std::string Get(const std::string& path) {
     return R"({"op":"get","path":")" + path + R"("})";
@@ -20,40 +20,6 @@ std::string Active(const std::string& path) {
 }
 
 constexpr const char* kHero = "/ContainMainGame/Hero001(Clone)#HeroController";
-
-// A script with named lines: the answer to a line is looked up by its name, so a test reads as the
-// steps it takes and a step added in between does not shift the others.
-class Script {
-  public:
-    Script& Do(const std::string& line) {
-        lines_.push_back(line);
-        return *this;
-    }
-    Script& Ask(const std::string& name, const std::string& line) {
-        names_[name] = lines_.size();
-        return Do(line);
-    }
-    test::SimRun Run(const std::vector<std::string>& arguments = {}) {
-        test::SimRun run = RunSimulator(lines_, arguments);
-        EXPECT_EQ(run.answers.size(), lines_.size()) << run.standardError;
-        for (size_t i = 0; i < run.answers.size(); ++i)
-            EXPECT_TRUE(run.answers[i].value("ok", false)) << lines_[i] << " -> " << run.answers[i].dump();
-        EXPECT_EQ(run.standardError.find("[error]"), std::string::npos) << run.standardError;
-        answers_ = run.answers;
-        return run;
-    }
-    const Json& operator[](const std::string& name) const {
-        static const Json missing;
-        const size_t at = names_.at(name);
-        return at < answers_.size() ? answers_[at] : missing;
-    }
-    Json Value(const std::string& name) const { return (*this)[name].value("value", Json()); }
-
-  private:
-    std::vector<std::string> lines_;
-    std::map<std::string, size_t> names_;
-    std::vector<Json> answers_;
-};
 
 // Taps to play and waits for the intro to end.
 Script& TapToPlay(Script& s) {
