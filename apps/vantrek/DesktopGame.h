@@ -7,8 +7,11 @@
 #include "apps/vantrek/DesktopOptions.h"
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/World.h"
+#include "engine/services/InputRecording.h"
 #include "render/DesktopInput.h"
 #include "render/Display.h"
+
+union SDL_Event;
 
 namespace vantrek {
 
@@ -43,8 +46,15 @@ class DesktopGame {
     void FollowWindowSize();
     // The engine's services: device, preferences, web, physics, animation, UI input, sound.
     void AddPlatformSystems();
+    // The recording of --record starts, or the --replay one takes its start; then the first scene.
+    void StartRecordingOrReplay();
+    // While a replay plays, the window's own input is left out (quitting and resizing still work).
+    bool LeftOutByReplay(const SDL_Event& event);
 
     DesktopOptions options_;
+    std::unique_ptr<InputReplay> replay_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::filesystem::path replayData_;  // the replay's own saved data, removed at the end
     std::unique_ptr<ContentLibrary> content_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Display> display_;

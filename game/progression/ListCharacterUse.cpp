@@ -1,7 +1,5 @@
 #include "game/progression/ListCharacterUse.h"
 
-#include "game/session/Modules.h"
-
 namespace vantrek {
 
 VANTREK_REGISTER_COMPONENT(ListCharacterUse);

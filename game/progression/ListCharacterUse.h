@@ -1,21 +1,21 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
+#include "game/session/Modules.h"
 
 namespace vantrek {
 
-// The game's characters and boards in display order, handed to the session when it starts
-// (Modules.listHeroUse, Modules.listSkisUse); it sits on a root that outlives the loading screen.
+// The character and hoverboard templates the game offers, in their display order. It lives on an
+// object that outlasts the loading screen and hands both lists to the session as soon as it is
+// created, so the main page finds the chosen character when it composes the menu.
 //
 // JSON: {"type": "ListCharacterUse", "listHeroUse": ["@Hero001", ...], "listSkisUse": ["@Board001", ...]}
 class ListCharacterUse : public Component {
     VANTREK_COMPONENT(ListCharacterUse)
     static void Reflect(ClassBuilder<ListCharacterUse>& t);
 
-    std::vector<Ref<GameObject>> listHeroUse;
-    std::vector<Ref<GameObject>> listSkisUse;
+    ObjectList listHeroUse;
+    ObjectList listSkisUse;
 
     void Awake() override;
 };

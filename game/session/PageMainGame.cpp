@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
@@ -47,6 +48,7 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(panelChallenge)          \
     X(panelBonus)              \
     X(panelCrackGlass)         \
+    X(panelTextEffectBonus)    \
     X(parSpeedFly)             \
     X(parReborn)               \
     X(mesSaveMeBox)            \
@@ -69,7 +71,13 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(resultOnlineBox)         \
     X(buttonPause)             \
     X(panelShowBuyItems)       \
+    X(enemyLeft)               \
+    X(pointStartEnemyLeft)     \
+    X(policeCar)               \
+    X(pointPoliceCar)          \
+    X(parentCam)               \
     X(createEnemyLeft)         \
+    X(carPolice)               \
     X(startPos)                \
     X(oldTap)                  \
     X(minSwipeDistX)           \
@@ -112,8 +120,10 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ClickPlayGame", &PageMainGame::ClickPlayGame)
         .Method("StartMainGame", &PageMainGame::StartMainGame)
         .Method("ShowRateBox", &PageMainGame::ShowRateBox)
+        .Method("CreateCharacters", &PageMainGame::CreateCharacters)
         .Method("SetupCharacterStart", &PageMainGame::SetupCharacterStart)
         .Method("SetupCharacterPlay", &PageMainGame::SetupCharacterPlay)
+        .Method("HideCarPolice", &PageMainGame::HideCarPolice)
         .Method("ButtonRankingClick", &PageMainGame::ButtonRankingClick)
         .Method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
         .Method("ButtonShopClick", &PageMainGame::ButtonShopClick)
@@ -178,6 +188,7 @@ void PageMainGame::Awake() {
     Modules::panelChallenge = panelChallenge;
     Modules::panelBonus = panelBonus;
     Modules::panelCrackGlass = panelCrackGlass;
+    Modules::panelTextEffectBonus = panelTextEffectBonus;
     Modules::parSpeedFly = parSpeedFly;
     Modules::parReborn = parReborn;
     Modules::mesSaveMeBox = mesSaveMeBox;
@@ -359,6 +370,7 @@ void PageMainGame::ResetGame() {
     if (Text* coins = textCoinPlay.Get()) coins->text = "0";
     Modules::PlayAudioClipLoop(Modules::audioBackgrond, &transform());
     FireTrigger(&gameObject(), "TriReset");
+    if (auto* machine = gameObject().GetComponent<Animator>()) machine->SetEnabled(true);
     SetShown(containMainGame.Get(), true);
     for (const Ref<GameObject>& page :
          {containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox})
@@ -372,6 +384,7 @@ void PageMainGame::ResetGame() {
     CallOn(&gameObject(), "CameraController", "CallStart");
     CallOn(&gameObject(), "ChangeHeightFog", "ResetValue");
     if (Component* fog = gameObject().GetComponent("ChangeHeightFog")) fog->SetEnabled(false);
+    CreateCharacters();
     CheckTapNow();
 }
 
@@ -407,28 +420,6 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
 void PageMainGame::StartMainGame() {
     Modules::statusGame = StatusGame::start;
     SetupCharacterStart();
-}
-
-void PageMainGame::SetupCharacterStart() {
-    Modules::PlayAudioClipFree(Modules::audioSurprise, false);
-    runTimeAniStart = 0;
-    mesAniStart = true;
-    GameObject* character = Modules::mainCharacter.Get();
-    if (!character) return;
-    Modules::RemoveModelUseItem(&character->transform, "Skis");
-    pointHeroTarget = character->transform.position();
-    const Json duration = CallOn(character, "HeroController", "CallAniMenu", {"aniOhNoMenu", 1, false});
-    if (duration.is_number()) timeAniStart = duration.get<float>();
-    if (GameObject* chaser = createEnemyLeft.Get()) {
-        CallOn(chaser, "EnemyController", "CallAniMenu", {"aniRun", 1});
-        pointEnemyLeftTarget = chaser->transform.position();
-    }
-}
-
-void PageMainGame::SetupCharacterPlay() {
-    CallOn(Modules::mainCharacter.Get(), "HeroController", "SetupShowMenu", {0});
-    CallOn(Modules::mainCharacter.Get(), "HeroController", "ReStart");
-    CallOn(createEnemyLeft.Get(), "EnemyController", "ReStart", {false});
 }
 
 void PageMainGame::ButtonPauseGameClick() {

@@ -27,7 +27,8 @@ class PageMainGame : public Component {
     // Panels and boxes handed to the session.
     Ref<GameObject> containMesItems, containButtonBuy, panelShowEatItemsLeft, panelShowEatItemsRight,
         panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge, panelBonus,
-        panelCrackGlass, parSpeedFly, parReborn, mesSaveMeBox, mesNotEnoughKey, bonusFirstBox;
+        panelCrackGlass, panelTextEffectBonus, parSpeedFly, parReborn, mesSaveMeBox, mesNotEnoughKey,
+        bonusFirstBox;
     // Dialogs.
     Ref<GameObject> mesSetting, mesPauseGame, mesCountTime, getSkisBox, getKeysBox, missionsBox, challengeBox,
         listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
@@ -35,8 +36,15 @@ class PageMainGame : public Component {
     Ref<GameObject> buttonPause;
     // The template of a run-start item button.
     Ref<GameObject> panelShowBuyItems;
-    // The chaser shown in the menu and in the run.
+    // The menu scene: the chaser and the police car with where they stand (over the ground of the
+    // saved track position), the camera rig, and what was created from them.
+    Ref<GameObject> enemyLeft;
+    Vector3 pointStartEnemyLeft{};
+    Ref<GameObject> policeCar;
+    Vector3 pointPoliceCar{};
+    Ref<GameObject> parentCam;
     Ref<GameObject> createEnemyLeft;
+    Ref<GameObject> carPolice;
 
     // Swipes.
     Vector2 startPos{};
@@ -78,8 +86,11 @@ class PageMainGame : public Component {
     void CheckTapNow();
     void ClickPlayGame(bool playAudio);
     void StartMainGame();
+    // The menu scene and the intro (PageMainGame.Characters.cpp).
+    void CreateCharacters();
     void SetupCharacterStart();
     void SetupCharacterPlay();
+    void HideCarPolice();
     void ShowRateBox();
 
     void CreateButtonItemBuys();
@@ -117,6 +128,10 @@ class PageMainGame : public Component {
 
   private:
     Routine LoadImage(std::string url);
+    void RemoveCharacter();
+    GameObject* CreateHero(float ground);
+    void PlacePoliceCar(float ground);
+    void CreateChaser(float ground);
     void RunIntro();
     void EndIntro();
     // Opens a page in place of the main page, or a dialog over it, after the button sound.
