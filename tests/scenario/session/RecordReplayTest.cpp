@@ -10,7 +10,7 @@ namespace {
 
 using test::RunSimulator;
 
-// What a run came to once the game is back at the menu: the frame, the best score it set, the coins
+// What a run came to once it is over and banked: the frame, the best score it set, the coins
 // it banked and the keys and boards it picked up.
 const std::vector<std::string> kFinalState = {
     R"({"op":"get","path":"Modules.statusGame"})", R"({"op":"get","path":"Modules.totalScore"})",
@@ -29,7 +29,7 @@ std::vector<Json> Values(const test::SimRun& run, size_t from) {
 }
 
 // An autopilot run on saved data where the tutorial and the first-run bonus are done, recorded to its
-// end and the menu, then replayed in a new simulator on nothing but the recording: the same frames
+// end and its result page, then replayed in a new simulator on nothing but the recording: the same frames
 // reach the same score, coins and stock.
 TEST(RecordReplay, AReplayedAutopilotRunEndsInTheSameStateOnTheSameFrame) {
     test::TempDirectory folder;
@@ -49,7 +49,9 @@ TEST(RecordReplay, AReplayedAutopilotRunEndsInTheSameStateOnTheSameFrame) {
         R"({"op":"click","path":"/Canvas/Menu/TapArea"})",
         R"({"op":"until","path":"Modules.statusGame","equals":"play","timeout":5})",
         R"({"op":"autopilot","on":true})",
-        R"({"op":"until","path":"Modules.statusGame","equals":"menu","timeout":300})",
+        R"({"op":"until","path":"Modules.statusGame","equals":"over","timeout":300})",
+        // The continue offer runs out and the run is banked as its result page opens.
+        R"({"op":"run","seconds":6})",
     };
     const size_t firstOfState = play.size();
     play.insert(play.end(), kFinalState.begin(), kFinalState.end());
@@ -62,7 +64,7 @@ TEST(RecordReplay, AReplayedAutopilotRunEndsInTheSameStateOnTheSameFrame) {
     const test::SimRun replayed = RunSimulator(kFinalState, {"--replay", recording});
     ASSERT_EQ(replayed.answers.size(), kFinalState.size()) << replayed.standardError;
     const std::vector<Json> original = Values(recorded, firstOfState);
-    EXPECT_EQ(original[0]["value"], "menu");
+    EXPECT_EQ(original[0]["value"], "over");
     EXPECT_GT(original[1]["value"].get<float>(), 100) << "the run beat the first best score";
     EXPECT_EQ(Values(replayed, 0), original);
 }

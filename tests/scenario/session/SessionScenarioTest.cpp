@@ -71,6 +71,8 @@ TEST(SessionScenario, BootTutorialFirstRunCrashBonusGameOverAndBackToTheMenuTwic
         .Ask("tutorial done", Get("Modules.gameGuide"))
         // Then the character runs on without the player until something stops it.
         .Do(R"({"op":"until","path":"Modules.statusGame","equals":"over","timeout":120})")
+        // Mystery boxes picked up on the way would open on their own page first (tested with it).
+        .Do(R"({"op":"set","path":"Modules.totalMysteryBox","value":0})")
         .Ask("score", Get("Modules.scorePlayer"))
         .Do(R"({"op":"until","path":"/Canvas/SaveMe#MessageSaveMe.mesShow","equals":true,"timeout":5})")
         .Ask("coins of the run", Get("Modules.coinPlayer"))
@@ -82,7 +84,15 @@ TEST(SessionScenario, BootTutorialFirstRunCrashBonusGameOverAndBackToTheMenuTwic
         .Do(R"({"op":"run","seconds":0.5})")
         .Do(R"({"op":"click","path":"/Canvas/BonusFirst/Box/ButtonOkay"})")
         .Do(R"({"op":"run","seconds":0.5})")
+        // A new best shows its page; a tap goes on to the leaderboard, whose back key goes home.
         .Ask("state after", Get("Modules.statusGame"))
+        .Ask("best page", Active("/ContainHighScore"))
+        .Do(R"({"op":"click","path":"/ContainHighScore/Canvas/Background"})")
+        .Do(R"({"op":"run","seconds":0.5})")
+        .Ask("leaderboard", Active("/ContainAchievement"))
+        .Do(R"({"op":"key","code":27})")
+        .Do(R"({"op":"run","seconds":0.5})")
+        .Ask("state at home", Get("Modules.statusGame"))
         .Ask("menu after", Active("/Canvas/Menu"))
         .Ask("coins banked", Get("Modules.totalCoin"))
         .Ask("best", Get("Modules.totalScore"))
@@ -91,11 +101,14 @@ TEST(SessionScenario, BootTutorialFirstRunCrashBonusGameOverAndBackToTheMenuTwic
     TapToPlay(s)
         .Ask("second tutorial", Active("/Canvas/Play/GameGuide"))
         .Do(R"({"op":"until","path":"Modules.statusGame","equals":"over","timeout":120})")
+        .Do(R"({"op":"set","path":"Modules.totalMysteryBox","value":0})")
         .Do(R"({"op":"until","path":"/Canvas/SaveMe#MessageSaveMe.mesShow","equals":true,"timeout":5})")
         .Ask("second coins of the run", Get("Modules.coinPlayer"))
         .Do(R"({"op":"run","seconds":4})")
         .Ask("second bonus box", Active("/Canvas/BonusFirst"))
         .Ask("second state", Get("Modules.statusGame"))
+        .Ask("second result page", Active("/ContainHighScore"))
+        .Ask("second leaderboard", Active("/ContainAchievement"))
         .Ask("second coins banked", Get("Modules.totalCoin"));
     s.Run();
 
@@ -110,14 +123,19 @@ TEST(SessionScenario, BootTutorialFirstRunCrashBonusGameOverAndBackToTheMenuTwic
     const int before = s.Value("coins before").get<int>();
     const int run = s.Value("coins of the run").get<int>();
     EXPECT_EQ(s.Value("coins with the bonus"), before + 5000) << "the bonus is paid when the box opens";
-    EXPECT_EQ(s.Value("state after"), "menu") << "no result page in this scene: back to the menu";
+    EXPECT_EQ(s.Value("state after"), "over");
+    EXPECT_EQ(s.Value("best page"), true) << "the first run is a new best";
+    EXPECT_EQ(s.Value("leaderboard"), true);
+    EXPECT_EQ(s.Value("state at home"), "menu");
     EXPECT_EQ(s.Value("menu after"), true);
     EXPECT_EQ(s.Value("coins banked"), before + 5000 + run);
     EXPECT_EQ(s.Value("best"), std::max(s.Value("best before").get<float>(), s.Value("score").get<float>()));
     EXPECT_EQ(s.Value("menu scene after"), s.Value("menu character")) << "one character, one chaser";
     EXPECT_EQ(s.Value("second tutorial"), false);
     EXPECT_EQ(s.Value("second bonus box"), false);
-    EXPECT_EQ(s.Value("second state"), "menu");
+    EXPECT_EQ(s.Value("second state"), "over");
+    EXPECT_NE(s.Value("second result page"), s.Value("second leaderboard"))
+        << "a new best shows its page, any other run the leaderboard";
     EXPECT_EQ(s.Value("second coins banked"),
               before + 5000 + run + s.Value("second coins of the run").get<int>());
 }

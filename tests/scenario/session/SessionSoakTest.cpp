@@ -70,9 +70,9 @@ class SessionSoak : public testing::Test {
 };
 
 // Thirty sessions: tap to play, the autopilot runs, a pause and its resume, a continue for keys when
-// there are keys, the game over and the way back to the menu; every fifth session changes the
-// language and a setting first. The autopilot lets go after a while, so that every run ends soon. Each menu
-// return holds as many objects as the first, and each run banks its coins exactly once.
+// there are keys, the game over, its result pages and the way back to the menu; every fifth session changes
+// the language and a setting first. The autopilot lets go after a while, so that every run ends soon. Each
+// menu return holds as many objects as the first, and each run banks its coins exactly once.
 TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
     constexpr int kSessions = 30;
     PageMainGame* page = PageMainGame::OnMainCamera();
@@ -131,6 +131,18 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
             if (Shown("/Canvas/BonusFirst") && Time::timeScale() != 0) {
                 Run(0.5);
                 Call("/Canvas/BonusFirst", "MessageBonusFirst", "ButtonCloseBox");
+            }
+            // Boxes picked up on the way would open on a page of their own (tested with that page),
+            // whose rewards this count of coins does not follow.
+            if (Modules::statusGame == StatusGame::over) Modules::totalMysteryBox = 0;
+            // The result pages: a new best goes on to the leaderboard, and the leaderboard home.
+            if (Shown("/ContainHighScore")) {
+                Run(0.5);
+                Call("/ContainHighScore/MainCamera", "PageHighScore", "TapToContinue");
+            }
+            if (Shown("/ContainAchievement")) {
+                Run(0.5);
+                Call("/ContainAchievement/MainCamera", "PageAchievement", "ButtonGoHomeClick");
             }
         }
         ASSERT_EQ(Modules::statusGame, StatusGame::menu) << "the run came back to the menu";
