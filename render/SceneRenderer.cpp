@@ -32,7 +32,8 @@ std::array<float, 9> NormalMatrix(const Matrix4x4& m) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : meshShader_(shaders::kMeshVertex, shaders::kMeshFragment),
+    : flatShader_(shaders::kMeshVertex, shaders::kMeshFragment),
+      texturedShader_(shaders::kMeshVertex, shaders::kMeshTexturedFragment),
       skyShader_(shaders::kSkyVertex, shaders::kSkyFragment),
       skyDomeShader_(shaders::kSkyVertex, shaders::kSkyDomeFragment) {
     glGenVertexArrays(1, &emptyVao_);
@@ -60,10 +61,12 @@ void SceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     // The world is left-handed and eye space right-handed, so outward faces wind clockwise on screen.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    glEnable(GL_BLEND);
+    // Solid things write over what is behind them: blending would only read the pixels back.
+    glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    meshShader_.Use();
-    SetFrameUniforms(frame, viewProjection);
+    SetFrameUniforms(texturedShader_, frame, viewProjection);
+    SetFrameUniforms(flatShader_, frame, viewProjection);
+    meshShader_ = &flatShader_;
     std::vector<const vantrek::DrawItem*> order = DrawOrder(frame);
     auto seeThrough = std::find_if(order.begin(), order.end(),
                                    [](const vantrek::DrawItem* item) { return item->color.a < 1; });
@@ -71,8 +74,9 @@ void SceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
         DrawItem(**it);
     if (frame.sky.enabled) {
         DrawSkyDome(frame, aspect);
-        meshShader_.Use();
+        meshShader_->Use();
     }
+    glEnable(GL_BLEND);
     for (auto it = seeThrough; it != order.end(); ++it)
         DrawItem(**it);
     sprites_.Draw(frame, viewProjection);
@@ -140,29 +144,34 @@ void SceneRenderer::DrawSkyDome(const RenderFrame& frame, float aspect) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
-    glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::SetFrameUniforms(const RenderFrame& frame, const Matrix4x4& viewProjection) {
-    SetWorldUniforms(meshShader_, frame, viewProjection);
+void SceneRenderer::SetFrameUniforms(ShaderProgram& shader, const RenderFrame& frame,
+                                     const Matrix4x4& viewProjection) {
+    shader.Use();
+    SetWorldUniforms(shader, frame, viewProjection);
     Vector3 toLight = (frame.light.direction * -1.0f).normalized();
-    glUniform3f(meshShader_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniform3f(shader.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     const Color& lc = frame.light.color;
     float k = frame.light.intensity;
-    glUniform3f(meshShader_.Uniform("uLightColor"), lc.r * k, lc.g * k, lc.b * k);
+    glUniform3f(shader.Uniform("uLightColor"), lc.r * k, lc.g * k, lc.b * k);
     const Color& a = frame.light.ambient;
-    glUniform3f(meshShader_.Uniform("uAmbient"), a.r, a.g, a.b);
-    glUniform1i(meshShader_.Uniform("uTexture"), 0);
+    glUniform3f(shader.Uniform("uAmbient"), a.r, a.g, a.b);
+    glUniform1i(shader.Uniform("uTexture"), 0);
 }
 
 void SceneRenderer::DrawItem(const vantrek::DrawItem& item) {
-    glUniformMatrix4fv(meshShader_.Uniform("uModel"), 1, GL_FALSE, item.model.m.data());
+    ShaderProgram* shader = item.texture != 0 ? &texturedShader_ : &flatShader_;
+    if (shader != meshShader_) {
+        shader->Use();
+        meshShader_ = shader;
+    }
+    glUniformMatrix4fv(shader->Uniform("uModel"), 1, GL_FALSE, item.model.m.data());
     std::array<float, 9> normal = NormalMatrix(item.model);
-    glUniformMatrix3fv(meshShader_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
-    glUniform4f(meshShader_.Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform1i(meshShader_.Uniform("uTextured"), item.texture != 0 ? 1 : 0);
-    glUniform1i(meshShader_.Uniform("uEmissive"), item.emissive ? 1 : 0);
+    glUniformMatrix3fv(shader->Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
+    glUniform4f(shader->Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform1i(shader->Uniform("uEmissive"), item.emissive ? 1 : 0);
     if (item.texture != 0) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, item.texture);

@@ -35,13 +35,16 @@ class SceneRenderer {
   private:
     void DrawBackground(const RenderFrame& frame);
     void DrawSkyDome(const RenderFrame& frame, float aspect);
-    void SetFrameUniforms(const RenderFrame& frame, const Matrix4x4& viewProjection);
+    static void SetFrameUniforms(ShaderProgram& shader, const RenderFrame& frame,
+                                 const Matrix4x4& viewProjection);
     void DrawItem(const vantrek::DrawItem& item);
     const GpuMesh& MeshFor(const vantrek::DrawItem& item) const;
     // Opaque things near to far (hidden pixels are never shaded), then see-through ones far to near.
     std::vector<const vantrek::DrawItem*> DrawOrder(const RenderFrame& frame) const;
 
-    ShaderProgram meshShader_;
+    ShaderProgram flatShader_;
+    ShaderProgram texturedShader_;
+    ShaderProgram* meshShader_ = &flatShader_;  // the one in use
     ShaderProgram skyShader_;
     ShaderProgram skyDomeShader_;
     SpriteRenderer sprites_;

@@ -10,7 +10,10 @@
 
 namespace vantrek {
 
-SpriteRenderer::SpriteRenderer() : shader_(shaders::kSpriteVertex, shaders::kSpriteFragment) {
+SpriteRenderer::SpriteRenderer() {
+    for (size_t i = 0; i < shaders_.size(); ++i)
+        shaders_[i] = std::make_unique<ShaderProgram>(shaders::kSpriteVertex,
+                                                      shaders::SpriteFragment(i >= 2, i % 2 == 1));
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -42,9 +45,11 @@ void SpriteRenderer::Draw(const RenderFrame& frame, const Matrix4x4& viewProject
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    shader_.Use();
-    SetWorldUniforms(shader_, frame, viewProjection);
-    glUniform1i(shader_.Uniform("uTexture"), 0);
+    for (auto& shader : shaders_) {
+        shader->Use();
+        SetWorldUniforms(*shader, frame, viewProjection);
+        glUniform1i(shader->Uniform("uTexture"), 0);
+    }
     glBindVertexArray(vao_);
     for (const SpriteBatch& batch : frame.sprites)
         DrawBatch(batch);
@@ -59,8 +64,7 @@ void SpriteRenderer::DrawBatch(const SpriteBatch& batch) {
     EnsureIndices(quads);
     bool additive = batch.blend == SpriteBlend::additive;
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glUniform1i(shader_.Uniform("uAdditive"), additive ? 1 : 0);
-    glUniform1i(shader_.Uniform("uTextured"), batch.texture != 0 ? 1 : 0);
+    shaders_[(batch.texture != 0 ? 2 : 0) + (additive ? 1 : 0)]->Use();
     if (batch.texture != 0) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batch.texture);

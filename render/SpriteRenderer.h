@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "render/RenderFrame.h"
@@ -23,7 +25,8 @@ class SpriteRenderer {
     // Two triangles per quad; the index list grows to the largest batch seen and is kept.
     void EnsureIndices(size_t quads);
 
-    ShaderProgram shader_;
+    // By material: soft dot or texture, blended by alpha or added.
+    std::array<std::unique_ptr<ShaderProgram>, 4> shaders_;
     unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
     size_t indexedQuads_ = 0;
 };
