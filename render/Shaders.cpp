@@ -72,25 +72,27 @@ std::string Assemble(std::initializer_list<const char*> parts) {
 
 // The world is flat-faced and low-poly, so light worked out at the vertices looks the same as per
 // pixel on every flat face.
+// Vertices come already in the world, each with its item's colour (see MeshBatch).
 const std::string meshVertex = Assemble({kBend, kFogAmounts, R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aLit;  // 0 for things with their own light: drawn in their colour, unlit
 uniform mat4 uViewProjection;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform bool uEmissive;  // its own light: drawn in its colour, unlit
-out vec3 vLight;
+out vec3 vShade;
+flat out float vAlpha;
 out vec2 vUv;
 out vec2 vFog;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = vec4(aPosition, 1.0);
     vec4 bent = Bend(world);
-    float diffuse = max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);
-    vLight = uEmissive ? vec3(1.0) : uAmbient + uLightColor * diffuse;
+    float diffuse = max(dot(normalize(aNormal), uToLight), 0.0);
+    vShade = aColor.rgb * mix(vec3(1.0), uAmbient + uLightColor * diffuse, aLit);
+    vAlpha = aColor.a;
     vUv = aUv;
     vFog = FogAt(world, bent);
     gl_Position = uViewProjection * bent;
@@ -100,18 +102,18 @@ void main() {
 // Variants are chosen by #define rather than by uniform: a software rasteriser runs both sides of a
 // branch for every pixel, a texture fetch included.
 constexpr const char* kMeshFragmentBody = R"(
-in vec3 vLight;
+in vec3 vShade;
+flat in float vAlpha;
 in vec2 vUv;
 in vec2 vFog;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor;
+    vec4 base = vec4(vShade, vAlpha);
 #ifdef TEXTURED
     base *= texture(uTexture, vUv);
 #endif
-    fragColor = vec4(Fogged(base.rgb * vLight, vFog), base.a);
+    fragColor = vec4(Fogged(base.rgb, vFog), base.a);
 }
 )";
 
@@ -182,6 +184,17 @@ void main() {
 
 const std::string skyVertex = Assemble({kScreenTriangle});
 
+// One tile of the screen as a strip of four corners, also at the far end of the depth range.
+const std::string skyTileVertex = Assemble({R"(
+uniform vec4 uTile;  // left, bottom, right, top in clip space
+out vec2 vScreen;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vScreen = mix(uTile.xy, uTile.zw, corner);
+    gl_Position = vec4(vScreen, 1.0, 1.0);
+}
+)"});
+
 const std::string skyFragment = Assemble({R"(
 in vec2 vScreen;
 uniform vec4 uTop;
@@ -200,7 +213,9 @@ uniform vec3 uHorizon;
 uniform vec4 uCloud;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
-uniform vec4 uPuffs[36];  // direction, cosine of the radius
+// Each puff as a ramp of the cosine to its middle, from 0 at its rim to 1 where it is solid: the
+// direction scaled by the ramp's steepness, and its offset.
+uniform vec4 uPuffs[36];
 uniform int uPuffCount;
 out vec4 fragColor;
 void main() {
@@ -219,15 +234,14 @@ void main() {
     sun512 *= sun512;
     float sun12 = sun8 * sun4;
     sky += uSunColor * (0.25 * sun12 + 0.6 * sun512 * sun64 * sun12 * sun12);
-    float cover = 0.0;
-    for (int i = 0; i < uPuffCount && dir.y > -0.05; ++i) {
-        float d = dot(dir, uPuffs[i].xyz);
-        float rim = uPuffs[i].w;
-        cover = max(cover, smoothstep(rim, rim + (1.0 - rim) * 0.6, d));
-    }
+    // The thickest puff wins; smoothing the largest ramp is smoothing each and taking the largest.
+    float ramp = 0.0;
+    for (int i = 0; i < uPuffCount; ++i)
+        ramp = max(ramp, dot(dir, uPuffs[i].xyz) + uPuffs[i].w);
+    float cover = dir.y > -0.05 ? smoothstep(0.0, 1.0, ramp) : 0.0;
     // Clouds are a little greyer underneath.
     vec3 cloud = uCloud.rgb * mix(0.86, 1.0, clamp(dir.y * 4.0, 0.0, 1.0));
-    fragColor = vec4(uTop, 1.0);
+    fragColor = vec4(mix(sky, cloud, cover * uCloud.a), 1.0);
 }
 )"});
 
@@ -274,6 +288,7 @@ const char* const kMeshFragment = meshFragment.c_str();
 const char* const kMeshTexturedFragment = meshTexturedFragment.c_str();
 const char* const kSpriteVertex = spriteVertex.c_str();
 const char* const kSkyVertex = skyVertex.c_str();
+const char* const kSkyTileVertex = skyTileVertex.c_str();
 const char* const kSkyFragment = skyFragment.c_str();
 const char* const kSkyDomeFragment = skyDomeFragment.c_str();
 const char* const kUiVertex = uiVertex.c_str();

@@ -10,9 +10,11 @@ extern const char* const kMeshTexturedFragment;
 // or a texture, blended by alpha or added.
 extern const char* const kSpriteVertex;
 const char* SpriteFragment(bool textured, bool additive);
-// The sky behind everything: a screen-covering triangle, shaded as a gradient or as the turning dome.
+// The sky behind everything: a screen-covering triangle shaded as a gradient, or tiles of the screen
+// shaded as the turning dome.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+extern const char* const kSkyTileVertex;
 extern const char* const kSkyDomeFragment;
 // Screen-space quads of the UI, one fragment shader per QuadMode: plain colour, images and render
 // textures, text (alpha-only atlas pages).
