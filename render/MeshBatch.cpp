@@ -31,29 +31,12 @@ Vector3 Times(const std::array<float, 9>& n, Vector3 v) {
 }  // namespace
 
 MeshBatch::MeshBatch() {
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ebo_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    auto attribute = [](GLuint location, GLint size, size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Vertex)),
-                              reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, offsetof(Vertex, position));
-    attribute(1, 3, offsetof(Vertex, normal));
-    attribute(2, 2, offsetof(Vertex, uv));
-    attribute(3, 4, offsetof(Vertex, color));
-    attribute(4, 1, offsetof(Vertex, lit));
+    buffers_.FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    buffers_.FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    buffers_.FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    buffers_.FloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+    buffers_.FloatAttribute(4, 1, sizeof(Vertex), offsetof(Vertex, lit));
     glBindVertexArray(0);
-}
-
-MeshBatch::~MeshBatch() {
-    glDeleteBuffers(1, &ebo_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
 }
 
 void MeshBatch::Clear() {
@@ -73,17 +56,13 @@ void MeshBatch::Add(const MeshData& mesh, const DrawItem& item) {
 }
 
 void MeshBatch::Upload() {
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)),
-                 indices_.data(), GL_STREAM_DRAW);
+    buffers_.FillVertices(vertices_.data(), vertices_.size() * sizeof(Vertex));
+    buffers_.FillIndices(indices_.data(), indices_.size(), true);
 }
 
 void MeshBatch::Draw(size_t firstIndex, size_t count) const {
     if (count == 0) return;
-    glBindVertexArray(vao_);
+    buffers_.Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
 }

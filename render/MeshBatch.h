@@ -5,6 +5,7 @@
 
 #include "render/MeshData.h"
 #include "render/RenderFrame.h"
+#include "render/VertexBuffers.h"
 
 namespace vantrek {
 
@@ -23,9 +24,6 @@ class MeshBatch {
     };
 
     MeshBatch();
-    ~MeshBatch();
-    MeshBatch(const MeshBatch&) = delete;
-    MeshBatch& operator=(const MeshBatch&) = delete;
 
     // Empties the batch, keeping its room for the next frame.
     void Clear();
@@ -39,7 +37,7 @@ class MeshBatch {
   private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
-    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    VertexBuffers buffers_;
 };
 
 }  // namespace vantrek

@@ -260,26 +260,26 @@ void main() {
 }
 )"});
 
+constexpr const char* kUiFragmentBody = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+#if defined(TEXTURED)
+    fragColor = vColor * texture(uTexture, vUv);
+#elif defined(TEXT)
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    fragColor = vColor;
+#endif
+}
+)";
+
 // One variant per quad mode: plain colour, texture, alpha mask (text).
-const std::array<std::string, 3> uiFragments{Assemble({R"(
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
-)"}),
-                                             Assemble({R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
-)"}),
-                                             Assemble({R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }
-)"})};
+const std::array<std::string, 3> uiFragments{Assemble({kUiFragmentBody}),
+                                             Assemble({kTextured, kUiFragmentBody}),
+                                             Assemble({"#define TEXT\n", kUiFragmentBody})};
 
 }  // namespace
 

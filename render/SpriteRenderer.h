@@ -6,6 +6,7 @@
 
 #include "render/RenderFrame.h"
 #include "render/ShaderProgram.h"
+#include "render/VertexBuffers.h"
 
 namespace vantrek {
 
@@ -14,7 +15,6 @@ namespace vantrek {
 class SpriteRenderer {
   public:
     SpriteRenderer();
-    ~SpriteRenderer();
     SpriteRenderer(const SpriteRenderer&) = delete;
     SpriteRenderer& operator=(const SpriteRenderer&) = delete;
 
@@ -27,7 +27,7 @@ class SpriteRenderer {
 
     // By material: soft dot or texture, blended by alpha or added.
     std::array<std::unique_ptr<ShaderProgram>, 4> shaders_;
-    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    VertexBuffers buffers_;
     size_t indexedQuads_ = 0;
 };
 
