@@ -15,32 +15,23 @@ namespace {
 
 constexpr float kRadiansPerDegree = 3.14159265f / 180;
 
-// Normals follow the inverse transpose of the model's 3x3 part (scales are not uniform).
-std::array<float, 9> NormalMatrix(const Matrix4x4& m) {
-    float a = m.At(0, 0), b = m.At(0, 1), c = m.At(0, 2);
-    float d = m.At(1, 0), e = m.At(1, 1), f = m.At(1, 2);
-    float g = m.At(2, 0), h = m.At(2, 1), i = m.At(2, 2);
-    float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
-    if (det == 0) return {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    float s = 1 / det;
-    // Column-major inverse transpose: column j holds the cofactors of row j.
-    return {(e * i - f * h) * s, (c * h - b * i) * s, (b * f - c * e) * s,
-            (f * g - d * i) * s, (a * i - c * g) * s, (c * d - a * f) * s,
-            (d * h - e * g) * s, (b * g - a * h) * s, (a * e - b * d) * s};
+// Between two unit directions, in radians.
+float Angle(Vector3 a, Vector3 b) {
+    return std::acos(std::clamp(Vector3::Dot(a, b), -1.0f, 1.0f));
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : meshShader_(shaders::kMeshVertex, shaders::kMeshFragment),
+    : flatShader_(shaders::kMeshVertex, shaders::kMeshFragment),
+      texturedShader_(shaders::kMeshVertex, shaders::kMeshTexturedFragment),
       skyShader_(shaders::kSkyVertex, shaders::kSkyFragment),
-      skyDomeShader_(shaders::kSkyVertex, shaders::kSkyDomeFragment) {
+      skyDomeShader_(shaders::kSkyTileVertex, shaders::kSkyDomeFragment) {
     glGenVertexArrays(1, &emptyVao_);
     static_assert(1 << (kSegmentLevels - 1) == ShapeMeshes::kMaxSegments);
     for (size_t shape = 0; shape < meshes_.size(); ++shape)
         for (size_t level = 0; level < kSegmentLevels; ++level)
-            meshes_[shape][level] =
-                std::make_unique<GpuMesh>(ShapeMeshes::Build(static_cast<MeshShape>(shape), 1 << level));
+            meshes_[shape][level] = ShapeMeshes::Build(static_cast<MeshShape>(shape), 1 << level);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -60,21 +51,27 @@ void SceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
     // The world is left-handed and eye space right-handed, so outward faces wind clockwise on screen.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
-    glEnable(GL_BLEND);
+    // Solid things write over what is behind them: blending would only read the pixels back.
+    glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    meshShader_.Use();
-    SetFrameUniforms(frame, viewProjection);
-    std::vector<const vantrek::DrawItem*> order = DrawOrder(frame);
-    auto seeThrough = std::find_if(order.begin(), order.end(),
-                                   [](const vantrek::DrawItem* item) { return item->color.a < 1; });
-    for (auto it = order.begin(); it != seeThrough; ++it)
-        DrawItem(**it);
+    SetFrameUniforms(texturedShader_, frame, viewProjection);
+    SetFrameUniforms(flatShader_, frame, viewProjection);
+    meshShader_ = &flatShader_;
+    batch_.Clear();
+    runs_.clear();
+    for (const vantrek::DrawItem* item : DrawOrder(frame))
+        AddToBatch(*item);
+    batch_.Upload();
+    auto seeThrough = std::find_if(runs_.begin(), runs_.end(), [](const Run& run) { return run.seeThrough; });
+    for (auto it = runs_.begin(); it != seeThrough; ++it)
+        DrawRun(*it);
     if (frame.sky.enabled) {
         DrawSkyDome(frame, aspect);
-        meshShader_.Use();
+        meshShader_->Use();
     }
-    for (auto it = seeThrough; it != order.end(); ++it)
-        DrawItem(**it);
+    glEnable(GL_BLEND);
+    for (auto it = seeThrough; it != runs_.end(); ++it)
+        DrawRun(*it);
     sprites_.Draw(frame, viewProjection);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -83,8 +80,10 @@ void SceneRenderer::Draw(const RenderFrame& frame, int width, int height) {
 void SceneRenderer::DrawBackground(const RenderFrame& frame) {
     const ViewSetup& view = frame.view;
     const Color& c = view.clearColor;
+    // Either sky shades every pixel the meshes leave, so then only the depth needs clearing.
+    bool skyCovers = view.skyGradient || frame.sky.enabled;
     glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(skyCovers ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The dome is drawn after the solid meshes, only where they left the sky showing.
     if (!view.skyGradient || frame.sky.enabled) return;
     glDisable(GL_DEPTH_TEST);
@@ -105,17 +104,7 @@ void SceneRenderer::DrawSkyDome(const RenderFrame& frame, float aspect) {
     Vector3 up{eye.At(1, 0), eye.At(1, 1), eye.At(1, 2)};
     Vector3 forward{-eye.At(2, 0), -eye.At(2, 1), -eye.At(2, 2)};
     float halfHeight = std::tan(frame.view.fieldOfView * kRadiansPerDegree / 2);
-    float halfWidth = halfHeight * aspect;
-    // Only the puffs that may show in the view go to the shader, which tests every pixel against each.
-    float viewReach = std::atan(std::sqrt(halfWidth * halfWidth + halfHeight * halfHeight));
-    std::array<Vector4, kMaxSkyPuffs> puffs;
-    int shown = 0;
-    for (const Vector4& puff : sky.puffs) {
-        float apart = std::acos(std::clamp(Vector3::Dot({puff.x, puff.y, puff.z}, forward), -1.0f, 1.0f));
-        if (apart < viewReach + std::acos(std::clamp(puff.w, -1.0f, 1.0f)) &&
-            shown < static_cast<int>(kMaxSkyPuffs))
-            puffs[static_cast<size_t>(shown++)] = puff;
-    }
+    Vector3 eyeRight = right * (halfHeight * aspect), eyeUp = up * halfHeight;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -123,8 +112,8 @@ void SceneRenderer::DrawSkyDome(const RenderFrame& frame, float aspect) {
     glDisable(GL_CULL_FACE);
     ShaderProgram& shader = skyDomeShader_;
     shader.Use();
-    glUniform3f(shader.Uniform("uEyeRight"), right.x * halfWidth, right.y * halfWidth, right.z * halfWidth);
-    glUniform3f(shader.Uniform("uEyeUp"), up.x * halfHeight, up.y * halfHeight, up.z * halfHeight);
+    glUniform3f(shader.Uniform("uEyeRight"), eyeRight.x, eyeRight.y, eyeRight.z);
+    glUniform3f(shader.Uniform("uEyeUp"), eyeUp.x, eyeUp.y, eyeUp.z);
     glUniform3f(shader.Uniform("uEyeForward"), forward.x, forward.y, forward.z);
     glUniform3f(shader.Uniform("uTop"), sky.top.r, sky.top.g, sky.top.b);
     glUniform3f(shader.Uniform("uHorizon"), sky.horizon.r, sky.horizon.g, sky.horizon.b);
@@ -133,50 +122,94 @@ void SceneRenderer::DrawSkyDome(const RenderFrame& frame, float aspect) {
     glUniform3f(shader.Uniform("uToSun"), toSun.x, toSun.y, toSun.z);
     const Color& sun = frame.light.color;
     glUniform3f(shader.Uniform("uSunColor"), sun.r, sun.g, sun.b);
-    if (shown > 0)
-        glUniform4fv(shader.Uniform("uPuffs"), shown, reinterpret_cast<const float*>(puffs.data()));
-    glUniform1i(shader.Uniform("uPuffCount"), shown);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // The shader tests every pixel against each puff it is given, so each tile of the screen gets only
+    // the puffs that can reach it: a puff further from every direction of a tile than its radius adds
+    // nothing there.
+    auto along = [&](float x, float y) { return (forward + eyeRight * x + eyeUp * y).normalized(); };
+    for (int row = 0; row < kSkyRows; ++row) {
+        for (int column = 0; column < kSkyColumns; ++column) {
+            float x0 = -1 + 2 * static_cast<float>(column) / kSkyColumns;
+            float x1 = -1 + 2 * static_cast<float>(column + 1) / kSkyColumns;
+            float y0 = -1 + 2 * static_cast<float>(row) / kSkyRows;
+            float y1 = -1 + 2 * static_cast<float>(row + 1) / kSkyRows;
+            Vector3 centre = along((x0 + x1) / 2, (y0 + y1) / 2);
+            // The directions within an angle of the centre meet the view plane in an ellipse, so the
+            // tile lies within the largest angle to its corners.
+            float reach = 0;
+            for (Vector3 corner : {along(x0, y0), along(x1, y0), along(x0, y1), along(x1, y1)})
+                reach = std::max(reach, Angle(centre, corner));
+            std::array<Vector4, kMaxSkyPuffs> ramps;
+            int shown = 0;
+            for (const Vector4& puff : sky.puffs) {
+                Vector3 middle{puff.x, puff.y, puff.z};
+                float rim = std::clamp(puff.w, -1.0f, 1.0f);
+                if (shown == static_cast<int>(kMaxSkyPuffs) ||
+                    Angle(middle, centre) >= reach + std::acos(rim))
+                    continue;
+                // Solid from 60% of the way between the rim's cosine and 1.
+                float steepness = 1 / std::max((1 - rim) * 0.6f, 1e-6f);
+                Vector3 d = middle * steepness;
+                ramps[static_cast<size_t>(shown++)] = {d.x, d.y, d.z, -rim * steepness};
+            }
+            glUniform4f(shader.Uniform("uTile"), x0, y0, x1, y1);
+            if (shown > 0)
+                glUniform4fv(shader.Uniform("uPuffs"), shown, reinterpret_cast<const float*>(ramps.data()));
+            glUniform1i(shader.Uniform("uPuffCount"), shown);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+    }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
-    glEnable(GL_BLEND);
     glEnable(GL_CULL_FACE);
 }
 
-void SceneRenderer::SetFrameUniforms(const RenderFrame& frame, const Matrix4x4& viewProjection) {
-    SetWorldUniforms(meshShader_, frame, viewProjection);
+void SceneRenderer::SetFrameUniforms(ShaderProgram& shader, const RenderFrame& frame,
+                                     const Matrix4x4& viewProjection) {
+    shader.Use();
+    SetWorldUniforms(shader, frame, viewProjection);
     Vector3 toLight = (frame.light.direction * -1.0f).normalized();
-    glUniform3f(meshShader_.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
+    glUniform3f(shader.Uniform("uToLight"), toLight.x, toLight.y, toLight.z);
     const Color& lc = frame.light.color;
     float k = frame.light.intensity;
-    glUniform3f(meshShader_.Uniform("uLightColor"), lc.r * k, lc.g * k, lc.b * k);
+    glUniform3f(shader.Uniform("uLightColor"), lc.r * k, lc.g * k, lc.b * k);
     const Color& a = frame.light.ambient;
-    glUniform3f(meshShader_.Uniform("uAmbient"), a.r, a.g, a.b);
-    glUniform1i(meshShader_.Uniform("uTexture"), 0);
+    glUniform3f(shader.Uniform("uAmbient"), a.r, a.g, a.b);
+    glUniform1i(shader.Uniform("uTexture"), 0);
 }
 
-void SceneRenderer::DrawItem(const vantrek::DrawItem& item) {
-    glUniformMatrix4fv(meshShader_.Uniform("uModel"), 1, GL_FALSE, item.model.m.data());
-    std::array<float, 9> normal = NormalMatrix(item.model);
-    glUniformMatrix3fv(meshShader_.Uniform("uNormalMatrix"), 1, GL_FALSE, normal.data());
-    glUniform4f(meshShader_.Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform1i(meshShader_.Uniform("uTextured"), item.texture != 0 ? 1 : 0);
-    glUniform1i(meshShader_.Uniform("uEmissive"), item.emissive ? 1 : 0);
-    if (item.texture != 0) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, item.texture);
+void SceneRenderer::AddToBatch(const vantrek::DrawItem& item) {
+    bool seeThrough = item.color.a < 1;
+    size_t first = batch_.indexCount();
+    batch_.Add(MeshFor(item), item);
+    size_t count = batch_.indexCount() - first;
+    // Neighbours in the drawing order that share a texture share a draw call.
+    if (!runs_.empty() && runs_.back().texture == item.texture && runs_.back().seeThrough == seeThrough)
+        runs_.back().count += count;
+    else
+        runs_.push_back({item.texture, seeThrough, first, count});
+}
+
+void SceneRenderer::DrawRun(const Run& run) {
+    ShaderProgram* shader = run.texture != 0 ? &texturedShader_ : &flatShader_;
+    if (shader != meshShader_) {
+        shader->Use();
+        meshShader_ = shader;
     }
-    MeshFor(item).Draw();
+    if (run.texture != 0) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+    }
+    batch_.Draw(run.first, run.count);
 }
 
-const GpuMesh& SceneRenderer::MeshFor(const vantrek::DrawItem& item) const {
+const MeshData& SceneRenderer::MeshFor(const vantrek::DrawItem& item) const {
     const Matrix4x4& m = item.model;
     float lengthAlongZ = std::fabs(m.At(2, 0)) + std::fabs(m.At(2, 1)) + std::fabs(m.At(2, 2));
     size_t level = 0;
     while (level + 1 < kSegmentLevels && static_cast<float>(1 << level) * kSegmentLength < lengthAlongZ)
         ++level;
-    return *meshes_[static_cast<size_t>(item.shape)][level];
+    return meshes_[static_cast<size_t>(item.shape)][level];
 }
 
 std::vector<const vantrek::DrawItem*> SceneRenderer::DrawOrder(const RenderFrame& frame) const {

@@ -1,5 +1,6 @@
 #include "render/Shaders.h"
 
+#include <array>
 #include <string>
 
 namespace vantrek::shaders {
@@ -71,46 +72,56 @@ std::string Assemble(std::initializer_list<const char*> parts) {
 
 // The world is flat-faced and low-poly, so light worked out at the vertices looks the same as per
 // pixel on every flat face.
+// Vertices come already in the world, each with its item's colour (see MeshBatch).
 const std::string meshVertex = Assemble({kBend, kFogAmounts, R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aLit;  // 0 for things with their own light: drawn in their colour, unlit
 uniform mat4 uViewProjection;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec3 vLight;
+out vec3 vShade;
+flat out float vAlpha;
 out vec2 vUv;
 out vec2 vFog;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = vec4(aPosition, 1.0);
     vec4 bent = Bend(world);
-    float diffuse = max(dot(normalize(uNormalMatrix * aNormal), uToLight), 0.0);
-    vLight = uAmbient + uLightColor * diffuse;
+    float diffuse = max(dot(normalize(aNormal), uToLight), 0.0);
+    vShade = aColor.rgb * mix(vec3(1.0), uAmbient + uLightColor * diffuse, aLit);
+    vAlpha = aColor.a;
     vUv = aUv;
     vFog = FogAt(world, bent);
     gl_Position = uViewProjection * bent;
 }
 )"});
 
-const std::string meshFragment = Assemble({kFogColours, R"(
-in vec3 vLight;
+// Variants are chosen by #define rather than by uniform: a software rasteriser runs both sides of a
+// branch for every pixel, a texture fetch included.
+constexpr const char* kMeshFragmentBody = R"(
+in vec3 vShade;
+flat in float vAlpha;
 in vec2 vUv;
 in vec2 vFog;
-uniform vec4 uColor;
-uniform bool uTextured;
-uniform bool uEmissive;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor;
-    if (uTextured) base *= texture(uTexture, vUv);
-    vec3 lit = uEmissive ? base.rgb : base.rgb * vLight;
-    fragColor = vec4(Fogged(lit, vFog), base.a);
+    vec4 base = vec4(vShade, vAlpha);
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
+    fragColor = vec4(Fogged(base.rgb, vFog), base.a);
 }
-)"});
+)";
+
+constexpr const char* kTextured = "#define TEXTURED\n";
+constexpr const char* kAdditive = "#define ADDITIVE\n";
+
+const std::string meshFragment = Assemble({kFogColours, kMeshFragmentBody});
+const std::string meshTexturedFragment = Assemble({kTextured, kFogColours, kMeshFragmentBody});
 
 const std::string spriteVertex = Assemble({kBend, kFogAmounts, R"(
 layout(location = 0) in vec3 aPosition;
@@ -130,29 +141,35 @@ void main() {
 }
 )"});
 
-const std::string spriteFragment = Assemble({kFogColours, R"(
+constexpr const char* kSpriteFragmentBody = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vFog;
-uniform bool uTextured;
-uniform bool uAdditive;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec4 colour = vColor;
-    if (uTextured) {
-        colour *= texture(uTexture, vUv);
-    } else {
-        // A soft round dot: full in the middle, nothing at the rim.
-        float edge = clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0);
-        colour.a *= edge * edge * (3.0 - 2.0 * edge);
-    }
+#ifdef TEXTURED
+    colour *= texture(uTexture, vUv);
+#else
+    // A soft round dot: full in the middle, nothing at the rim.
+    float edge = clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0);
+    colour.a *= edge * edge * (3.0 - 2.0 * edge);
+#endif
+#ifdef ADDITIVE
     // Added light simply fades in fog: it must not add the fog's colour.
-    if (uAdditive) colour.rgb *= (1.0 - vFog.x) * (1.0 - vFog.y);
-    else colour.rgb = Fogged(colour.rgb, vFog);
+    colour.rgb *= (1.0 - vFog.x) * (1.0 - vFog.y);
+#else
+    colour.rgb = Fogged(colour.rgb, vFog);
+#endif
     fragColor = colour;
 }
-)"});
+)";
+
+const std::array<std::string, 4> spriteFragments{
+    Assemble({kFogColours, kSpriteFragmentBody}), Assemble({kAdditive, kFogColours, kSpriteFragmentBody}),
+    Assemble({kTextured, kFogColours, kSpriteFragmentBody}),
+    Assemble({kTextured, kAdditive, kFogColours, kSpriteFragmentBody})};
 
 // One triangle covering the screen, made from the vertex index alone, at the far end of the depth
 // range: drawn after the solid meshes it only shades what they left uncovered.
@@ -166,6 +183,17 @@ void main() {
 )";
 
 const std::string skyVertex = Assemble({kScreenTriangle});
+
+// One tile of the screen as a strip of four corners, also at the far end of the depth range.
+const std::string skyTileVertex = Assemble({R"(
+uniform vec4 uTile;  // left, bottom, right, top in clip space
+out vec2 vScreen;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    vScreen = mix(uTile.xy, uTile.zw, corner);
+    gl_Position = vec4(vScreen, 1.0, 1.0);
+}
+)"});
 
 const std::string skyFragment = Assemble({R"(
 in vec2 vScreen;
@@ -185,20 +213,32 @@ uniform vec3 uHorizon;
 uniform vec4 uCloud;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
-uniform vec4 uPuffs[36];  // direction, cosine of the radius
+// Each puff as a ramp of the cosine to its middle, from 0 at its rim to 1 where it is solid: the
+// direction scaled by the ramp's steepness, and its offset.
+uniform vec4 uPuffs[36];
 uniform int uPuffCount;
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(uEyeForward + vScreen.x * uEyeRight + vScreen.y * uEyeUp);
     vec3 sky = mix(uHorizon, uTop, pow(clamp(dir.y, 0.0, 1.0), 0.6));
+    // The glow is the 12th power of the sun's cosine and the disc the 600th, by squaring: pow() costs
+    // a logarithm and an exponential per pixel.
     float sun = max(dot(dir, uToSun), 0.0);
-    sky += uSunColor * (0.25 * pow(sun, 12.0) + 0.6 * pow(sun, 600.0));
-    float cover = 0.0;
-    for (int i = 0; i < uPuffCount && dir.y > -0.05; ++i) {
-        float d = dot(dir, uPuffs[i].xyz);
-        float rim = uPuffs[i].w;
-        cover = max(cover, smoothstep(rim, rim + (1.0 - rim) * 0.6, d));
-    }
+    float sun4 = sun * sun;
+    sun4 *= sun4;
+    float sun8 = sun4 * sun4;
+    float sun64 = sun8 * sun8;
+    sun64 *= sun64;
+    float sun512 = sun64 * sun64;
+    sun512 *= sun512;
+    sun512 *= sun512;
+    float sun12 = sun8 * sun4;
+    sky += uSunColor * (0.25 * sun12 + 0.6 * sun512 * sun64 * sun12 * sun12);
+    // The thickest puff wins; smoothing the largest ramp is smoothing each and taking the largest.
+    float ramp = 0.0;
+    for (int i = 0; i < uPuffCount; ++i)
+        ramp = max(ramp, dot(dir, uPuffs[i].xyz) + uPuffs[i].w);
+    float cover = dir.y > -0.05 ? smoothstep(0.0, 1.0, ramp) : 0.0;
     // Clouds are a little greyer underneath.
     vec3 cloud = uCloud.rgb * mix(0.86, 1.0, clamp(dir.y * 4.0, 0.0, 1.0));
     fragColor = vec4(mix(sky, cloud, cover * uCloud.a), 1.0);
@@ -220,29 +260,45 @@ void main() {
 }
 )"});
 
-const std::string uiFragment = Assemble({R"(
+constexpr const char* kUiFragmentBody = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uMode;  // 0 plain colour, 1 texture, 2 alpha mask (text)
 out vec4 fragColor;
 void main() {
-    if (uMode == 1) fragColor = vColor * texture(uTexture, vUv);
-    else if (uMode == 2) fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-    else fragColor = vColor;
+#if defined(TEXTURED)
+    fragColor = vColor * texture(uTexture, vUv);
+#elif defined(TEXT)
+    fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+#else
+    fragColor = vColor;
+#endif
 }
-)"});
+)";
+
+// One variant per quad mode: plain colour, texture, alpha mask (text).
+const std::array<std::string, 3> uiFragments{Assemble({kUiFragmentBody}),
+                                             Assemble({kTextured, kUiFragmentBody}),
+                                             Assemble({"#define TEXT\n", kUiFragmentBody})};
 
 }  // namespace
 
 const char* const kMeshVertex = meshVertex.c_str();
 const char* const kMeshFragment = meshFragment.c_str();
+const char* const kMeshTexturedFragment = meshTexturedFragment.c_str();
 const char* const kSpriteVertex = spriteVertex.c_str();
-const char* const kSpriteFragment = spriteFragment.c_str();
 const char* const kSkyVertex = skyVertex.c_str();
+const char* const kSkyTileVertex = skyTileVertex.c_str();
 const char* const kSkyFragment = skyFragment.c_str();
 const char* const kSkyDomeFragment = skyDomeFragment.c_str();
 const char* const kUiVertex = uiVertex.c_str();
-const char* const kUiFragment = uiFragment.c_str();
+
+const char* SpriteFragment(bool textured, bool additive) {
+    return spriteFragments[(textured ? 2 : 0) + (additive ? 1 : 0)].c_str();
+}
+
+const char* UiFragment(int mode) {
+    return uiFragments[static_cast<size_t>(mode)].c_str();
+}
 
 }  // namespace vantrek::shaders

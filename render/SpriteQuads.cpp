@@ -50,7 +50,6 @@ void SpriteQuads::AddParticles(const ParticleSystem& system, unsigned texture) {
     if (system.particleCount() == 0) return;
     SpriteBatch& batch = Batch(
         system.blendMode == ParticleBlend::additive ? SpriteBlend::additive : SpriteBlend::alpha, texture);
-    batch.corners.reserve(batch.corners.size() + static_cast<size_t>(system.particleCount()) * 4);
     Matrix4x4 toWorld = system.ParticlesToWorld();
     bool stretched = system.renderMode == ParticleShape::stretched;
     const Particle* particles = system.particles();

@@ -10,30 +10,14 @@
 
 namespace vantrek {
 
-SpriteRenderer::SpriteRenderer() : shader_(shaders::kSpriteVertex, shaders::kSpriteFragment) {
-    glGenVertexArrays(1, &vao_);
-    glBindVertexArray(vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ebo_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+SpriteRenderer::SpriteRenderer() {
+    for (size_t i = 0; i < shaders_.size(); ++i)
+        shaders_[i] = std::make_unique<ShaderProgram>(shaders::kSpriteVertex,
+                                                      shaders::SpriteFragment(i >= 2, i % 2 == 1));
+    buffers_.FloatAttribute(0, 3, sizeof(SpriteVertex), offsetof(SpriteVertex, position));
+    buffers_.FloatAttribute(1, 2, sizeof(SpriteVertex), offsetof(SpriteVertex, u));
+    buffers_.FloatAttribute(2, 4, sizeof(SpriteVertex), offsetof(SpriteVertex, color));
     glBindVertexArray(0);
-}
-
-SpriteRenderer::~SpriteRenderer() {
-    glDeleteBuffers(1, &ebo_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
 }
 
 void SpriteRenderer::Draw(const RenderFrame& frame, const Matrix4x4& viewProjection) {
@@ -42,10 +26,11 @@ void SpriteRenderer::Draw(const RenderFrame& frame, const Matrix4x4& viewProject
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    shader_.Use();
-    SetWorldUniforms(shader_, frame, viewProjection);
-    glUniform1i(shader_.Uniform("uTexture"), 0);
-    glBindVertexArray(vao_);
+    for (auto& shader : shaders_) {
+        shader->Use();
+        SetWorldUniforms(*shader, frame, viewProjection);
+        glUniform1i(shader->Uniform("uTexture"), 0);
+    }
     for (const SpriteBatch& batch : frame.sprites)
         DrawBatch(batch);
     glBindVertexArray(0);
@@ -59,15 +44,12 @@ void SpriteRenderer::DrawBatch(const SpriteBatch& batch) {
     EnsureIndices(quads);
     bool additive = batch.blend == SpriteBlend::additive;
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glUniform1i(shader_.Uniform("uAdditive"), additive ? 1 : 0);
-    glUniform1i(shader_.Uniform("uTextured"), batch.texture != 0 ? 1 : 0);
+    shaders_[(batch.texture != 0 ? 2 : 0) + (additive ? 1 : 0)]->Use();
     if (batch.texture != 0) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
     }
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(SpriteVertex)),
-                 batch.corners.data(), GL_STREAM_DRAW);
+    buffers_.FillVertices(batch.corners.data(), quads * 4 * sizeof(SpriteVertex));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
 }
 
@@ -81,8 +63,7 @@ void SpriteRenderer::EnsureIndices(size_t quads) {
         for (uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
             indices.push_back(first + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    buffers_.FillIndices(indices.data(), indices.size(), false);
     indexedQuads_ = capacity;
 }
 

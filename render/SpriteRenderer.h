@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "render/RenderFrame.h"
 #include "render/ShaderProgram.h"
+#include "render/VertexBuffers.h"
 
 namespace vantrek {
 
@@ -12,7 +15,6 @@ namespace vantrek {
 class SpriteRenderer {
   public:
     SpriteRenderer();
-    ~SpriteRenderer();
     SpriteRenderer(const SpriteRenderer&) = delete;
     SpriteRenderer& operator=(const SpriteRenderer&) = delete;
 
@@ -23,8 +25,9 @@ class SpriteRenderer {
     // Two triangles per quad; the index list grows to the largest batch seen and is kept.
     void EnsureIndices(size_t quads);
 
-    ShaderProgram shader_;
-    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    // By material: soft dot or texture, blended by alpha or added.
+    std::array<std::unique_ptr<ShaderProgram>, 4> shaders_;
+    VertexBuffers buffers_;
     size_t indexedQuads_ = 0;
 };
 

@@ -9,7 +9,10 @@
 
 namespace vantrek {
 
-UiBatch::UiBatch() : shader_(shaders::kUiVertex, shaders::kUiFragment) {
+UiBatch::UiBatch() {
+    for (size_t mode = 0; mode < shaders_.size(); ++mode)
+        shaders_[mode] =
+            std::make_unique<ShaderProgram>(shaders::kUiVertex, shaders::UiFragment(static_cast<int>(mode)));
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -37,10 +40,13 @@ void UiBatch::Begin(int screenWidth, int screenHeight) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader_.Use();
-    glUniform2f(shader_.Uniform("uScreen"), static_cast<float>(screenWidth),
-                static_cast<float>(screenHeight));
-    glUniform1i(shader_.Uniform("uTexture"), 0);
+    for (auto& shader : shaders_) {
+        shader->Use();
+        glUniform2f(shader->Uniform("uScreen"), static_cast<float>(screenWidth),
+                    static_cast<float>(screenHeight));
+        glUniform1i(shader->Uniform("uTexture"), 0);
+    }
+    used_ = nullptr;
 }
 
 void UiBatch::Add(const UiQuad& q, QuadMode mode, unsigned texture) {
@@ -90,7 +96,11 @@ void UiBatch::End() {
 
 void UiBatch::Flush() {
     if (vertices_.empty()) return;
-    glUniform1i(shader_.Uniform("uMode"), static_cast<int>(mode_));
+    ShaderProgram* shader = shaders_[static_cast<size_t>(mode_)].get();
+    if (shader != used_) {
+        shader->Use();
+        used_ = shader;
+    }
     if (texture_ != 0) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -48,7 +50,8 @@ class UiBatch {
     void Switch(QuadMode mode, unsigned texture);
     void Push(const UiVertex& v);
 
-    ShaderProgram shader_;
+    std::array<std::unique_ptr<ShaderProgram>, 3> shaders_;  // by QuadMode
+    const ShaderProgram* used_ = nullptr;
     unsigned vao_ = 0, vbo_ = 0;
     std::vector<Vertex> vertices_;
     QuadMode mode_ = QuadMode::colour;

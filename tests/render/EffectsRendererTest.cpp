@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "render/SceneRenderer.h"
 #include "tests/render/OffscreenContext.h"
 
@@ -117,6 +119,24 @@ TEST_F(EffectsRendererTest, SkyDomeShowsACloudWhereItsPuffPoints) {
     Pixel clear = Centre();
     EXPECT_LT(clear.r, 5);
     EXPECT_GT(clear.b, 250);
+}
+
+TEST_F(EffectsRendererTest, ACloudOverTheCornerOfSkyTilesShowsWholeOnEverySide) {
+    // The dome is shaded in tiles, each given only the puffs that reach it. A puff centred where four
+    // tiles meet must be solid in all four.
+    float x = -1 + 2.0f / SceneRenderer::kSkyColumns, y = -1 + 2.0f * 3 / SceneRenderer::kSkyRows;
+    float halfHeight = std::tan(30 * 3.14159265f / 180);
+    float halfWidth = halfHeight * OffscreenContext::kWidth / OffscreenContext::kHeight;
+    Vector3 middle = Vector3{x * halfWidth, y * halfHeight, 1}.normalized();
+    frame.sky = {true, {0, 0, 1, 1}, {0, 0, 1, 1}, {1, 1, 1, 1}, {{middle.x, middle.y, middle.z, 0.996f}}};
+    renderer.Draw(frame, OffscreenContext::kWidth, OffscreenContext::kHeight);
+    CapturedFrame image = context.Capture();
+    int cornerX = static_cast<int>((x + 1) / 2 * OffscreenContext::kWidth);
+    int cornerY = static_cast<int>((1 - y) / 2 * OffscreenContext::kHeight);
+    for (int dx : {-12, 12})
+        for (int dy : {-12, 12})
+            EXPECT_GT(Pixel::At(image, cornerX + dx, cornerY + dy).r, 200) << dx << ", " << dy;
+    EXPECT_LT(Pixel::At(image, 400, 100).r, 5) << "clear sky away from the puff";
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "render/SceneRenderer.h"
 #include "tests/render/OffscreenContext.h"
@@ -95,6 +98,39 @@ TEST_F(SceneRendererTest, LightDarkensFacesTurnedAway) {
     int unlit = Pixel::At(Render(), 240, 400).r;
     EXPECT_GT(lit, 250);
     EXPECT_NEAR(unlit, 51, 2);
+}
+
+TEST_F(SceneRendererTest, TurnedAndStretchedThingsAreLitByTheWayTheirFacesPoint) {
+    // The near face of a long bar turned 30 degrees: a light shining straight at that face lights it
+    // fully, which a normal turned the wrong way (or left at the length the stretch gives it) does not.
+    frame.light.ambient = {0.2f, 0.2f, 0.2f, 1};
+    frame.light.color = {0.5f, 0.5f, 0.5f, 1};
+    Quaternion turn = Quaternion::Euler(0, 30, 0);
+    frame.light.direction = turn * Vector3::forward();
+    frame.items.push_back({Matrix4x4::TRS({0, 0, 0}, turn, {6, 2, 2}), MeshShape::box, Color::white(), 0});
+    EXPECT_NEAR(Pixel::At(Render(), 240, 400).r, 178, 2);
+}
+
+TEST_F(SceneRendererTest, FlatAndTexturedThingsSideBySideKeepTheirOwnLooks) {
+    unsigned blue = 0;
+    glGenTextures(1, &blue);
+    glBindTexture(GL_TEXTURE_2D, blue);
+    const uint8_t pixel[4] = {0, 0, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Flat, textured, flat again: drawing them together must not lend one the other's texture.
+    AddBox({-1.5f, 0, 0}, {1, 2, 2}, {1, 0, 0, 1});
+    frame.items.push_back(
+        {Matrix4x4::TRS({0, 0, 0}, Quaternion::identity(), {1, 2, 2}), MeshShape::box, Color::white(), blue});
+    AddBox({1.5f, 0, 0}, {1, 2, 2}, {0, 1, 0, 1});
+    CapturedFrame image = Render();
+    glDeleteTextures(1, &blue);
+    Pixel left = Pixel::At(image, 240 - 115, 400), middle = Pixel::At(image, 240, 400);
+    Pixel right = Pixel::At(image, 240 + 115, 400);
+    EXPECT_EQ(std::make_tuple(left.r, left.g, left.b), std::make_tuple(255, 0, 0));
+    EXPECT_EQ(std::make_tuple(middle.r, middle.g, middle.b), std::make_tuple(0, 0, 255));
+    EXPECT_EQ(std::make_tuple(right.r, right.g, right.b), std::make_tuple(0, 255, 0));
 }
 
 TEST_F(SceneRendererTest, FogFadesDistantThingsToTheFogColour) {
