@@ -9,6 +9,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/localisation/LanguageLabel.h"
+#include "game/online/MessageInviteFB.h"
 #include "game/session/ButtonItemBuy.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
@@ -119,6 +120,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
         .Method("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick)
         .Method("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick)
+        .Method("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook)
+        .Method("ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook)
         .Method("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick)
         .Method("OnFocusLost", &PageMainGame::OnFocusLost)
         .Method("CreateButtonItemBuys", &PageMainGame::CreateButtonItemBuys)
@@ -489,6 +492,24 @@ void PageMainGame::ButtonMissionsClick() {
 void PageMainGame::ButtonChallengeClick() {
     CallOn(&gameObject(), "ChallengeController", "UpdateLanguage");
     OpenBox(challengeBox, {}, {});
+}
+
+void PageMainGame::ButtonShareFacebook() {
+    if (!Modules::CheckReceivedFB()) {
+        OpenBox(shareFBBox, "MessageShareFB", "StartShowMessage");
+        return;
+    }
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    Modules::ClickShareFB();
+}
+
+void PageMainGame::ButtonInviteFacebook() {
+    if (Modules::coinMaxInvite > 0) {
+        OpenBox(inviteFBBox, "MessageInviteFB", "StartShowMessage");
+        return;
+    }
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    MessageInviteFB::SendInvitation(nullptr);
 }
 
 void PageMainGame::UpdateKeys() {

@@ -97,6 +97,10 @@ class PageMainGame : public Component {
     void ButtonKeyMenuClick();
     void ButtonMissionsClick();
     void ButtonChallengeClick();
+    // Share: at once when the reward is owned, else through the share offer. Invite: through the offer
+    // while invitations still pay, else at once and unpaid.
+    void ButtonShareFacebook();
+    void ButtonInviteFacebook();
     void UpdateKeys();
     void UpdateNeedKeys(int total);
     bool CheckNoMessageShow() const;
