@@ -225,6 +225,7 @@ void FacebookController::OnGetScore(const SocialNetwork::GraphResult& result) {
     if (checkScore && !result.error.empty()) {
         // Without the stored score a post could lower it; the friends read still follows.
         Log::Warning("Facebook: the player's stored score could not be read: ", result.error);
+        checkScore = false;
         isPostDone = true;
         return;
     }
