@@ -3,8 +3,8 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/socket.h>
 #include <openssl/sha.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,10 +23,10 @@ constexpr std::size_t maxRequestBytes = 16 * 1024;
 
 void Answer(int socket, int status, const std::string& body) {
     const std::string reason = status == 200 ? "OK" : "Bad Request";
-    const std::string reply = "HTTP/1.1 " + std::to_string(status) + " " + reason +
-                              "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                              std::to_string(body.size()) + "\r\nConnection: close\r\nCache-Control: no-store\r\n\r\n" +
-                              body;
+    const std::string reply =
+        "HTTP/1.1 " + std::to_string(status) + " " + reason +
+        "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\nConnection: close\r\nCache-Control: no-store\r\n\r\n" + body;
     // The socket stays non-blocking; a reply this small fits the socket's buffer at once.
     [[maybe_unused]] ssize_t sent = send(socket, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
@@ -37,7 +37,9 @@ const char* const returnPage =
 
 }  // namespace
 
-LoopbackRedirect::~LoopbackRedirect() { Close(); }
+LoopbackRedirect::~LoopbackRedirect() {
+    Close();
+}
 
 bool LoopbackRedirect::Open() {
     Close();
@@ -48,7 +50,8 @@ bool LoopbackRedirect::Open() {
     where.sin_port = 0;
     socklen_t length = sizeof where;
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
-        listen(listener, 8) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&where), &length) != 0) {
+        listen(listener, 8) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&where), &length) != 0) {
         error_ = std::string("cannot listen on 127.0.0.1: ") + std::strerror(errno);
         Close();
         return false;
@@ -59,14 +62,17 @@ bool LoopbackRedirect::Open() {
 }
 
 void LoopbackRedirect::Close() {
-    for (Connection& connection : connections) close(connection.socket);
+    for (Connection& connection : connections)
+        close(connection.socket);
     connections.clear();
     if (listener >= 0) close(listener);
     listener = -1;
     port = 0;
 }
 
-std::string LoopbackRedirect::address() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+std::string LoopbackRedirect::address() const {
+    return "http://127.0.0.1:" + std::to_string(port) + "/";
+}
 
 void LoopbackRedirect::Accept() {
     while (true) {
@@ -102,8 +108,9 @@ bool LoopbackRedirect::Serve(Connection& connection, const std::string& state, F
         const std::string target = line.substr(targetStart + 1, targetEnd - targetStart - 1);
         const std::size_t question = target.find('?');
         if (question != std::string::npos) fields = WebForm::Decode(target.substr(question + 1));
-        matches = std::any_of(fields.begin(), fields.end(),
-                              [&](const auto& field) { return field.first == "state" && field.second == state; });
+        matches = std::any_of(fields.begin(), fields.end(), [&](const auto& field) {
+            return field.first == "state" && field.second == state;
+        });
     }
     if (matches && !arrived) {
         Answer(connection.socket, 200, returnPage);
@@ -151,7 +158,8 @@ std::string LoopbackRedirect::RandomToken(int length) {
     std::random_device source;
     std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof alphabet) - 2);
     std::string out;
-    for (int i = 0; i < length; ++i) out += alphabet[pick(source)];
+    for (int i = 0; i < length; ++i)
+        out += alphabet[pick(source)];
     return out;
 }
 

@@ -29,15 +29,16 @@ bool HasField(const LoopbackRedirect::Fields& fields, const std::string& name) {
 
 std::string Encoded(const LoopbackRedirect::Fields& fields) {
     WebForm form;
-    for (const auto& [key, value] : fields) form.AddField(key, value);
+    for (const auto& [key, value] : fields)
+        form.AddField(key, value);
     return form.Encode();
 }
 
 // A token or id goes into a header or a path: only the characters such values are made of.
 bool IsPlainToken(const std::string& text) {
     return !text.empty() && text.size() <= 4096 && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-               c == '.' || c == '~';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_' || c == '.' || c == '~';
     });
 }
 
@@ -94,7 +95,8 @@ SocialNetwork::SocialNetwork(SocialNetworkSettings settings) : settings_(std::mo
 }
 
 SocialNetwork::~SocialNetwork() {
-    for (PendingRequest& waiting : pending) waiting.request->Release();
+    for (PendingRequest& waiting : pending)
+        waiting.request->Release();
 }
 
 SocialNetwork* SocialNetwork::Current() {
@@ -154,7 +156,8 @@ void SocialNetwork::PollRoundTrip() {
 
 void SocialNetwork::LogIn(const std::vector<std::string>& permissions, LoginCallback callback) {
     std::string scope;
-    for (const std::string& permission : permissions) scope += (scope.empty() ? "" : ",") + permission;
+    for (const std::string& permission : permissions)
+        scope += (scope.empty() ? "" : ",") + permission;
     const std::string verifier = LoopbackRedirect::RandomToken(64);
     WebForm query;
     query.AddField("client_id", settings_.appId);
@@ -164,7 +167,8 @@ void SocialNetwork::LogIn(const std::vector<std::string>& permissions, LoginCall
     query.AddField("code_challenge_method", "S256");
     RoundTrip next;
     next.failed = [callback](const std::string& error, bool cancelled) { callback({error, cancelled}); };
-    next.arrived = [this, callback, verifier](const LoopbackRedirect::Fields& fields, const std::string& redirectUri) {
+    next.arrived = [this, callback, verifier](const LoopbackRedirect::Fields& fields,
+                                              const std::string& redirectUri) {
         const std::string code = FieldOf(fields, "code");
         if (!code.empty()) {
             ExchangeCode(code, verifier, redirectUri, callback);
@@ -190,26 +194,28 @@ void SocialNetwork::ExchangeCode(const std::string& code, const std::string& ver
     query.AddField("redirect_uri", redirectUri);
     query.AddField("code_verifier", verifier);
     query.AddField("code", code);
-    Send(Web::Get(GraphAddress("/oauth/access_token?" + query.Encode())), [this, callback](WebRequest& reply) {
-        const std::optional<Json> json = ReplyParser::ReadJson(reply.text());
-        const std::string token = StringField(json, "access_token");
-        if (!reply.error().empty() || !IsPlainToken(token)) {
-            const std::string message = GraphErrorMessage(json);
-            callback({"the sign-in's code was not accepted" + (message.empty() ? "" : ": " + message), false});
-            return;
-        }
-        const Web::Headers headers{{"Authorization", "Bearer " + token}};
-        Send(Web::Get(GraphAddress("/me?fields=id"), headers), [this, callback, token](WebRequest& me) {
-            const std::string id = StringField(ReplyParser::ReadJson(me.text()), "id");
-            if (!me.error().empty() || !IsPlainToken(id)) {
-                callback({"the service did not say who signed in", false});
+    Send(
+        Web::Get(GraphAddress("/oauth/access_token?" + query.Encode())), [this, callback](WebRequest& reply) {
+            const std::optional<Json> json = ReplyParser::ReadJson(reply.text());
+            const std::string token = StringField(json, "access_token");
+            if (!reply.error().empty() || !IsPlainToken(token)) {
+                const std::string message = GraphErrorMessage(json);
+                callback(
+                    {"the sign-in's code was not accepted" + (message.empty() ? "" : ": " + message), false});
                 return;
             }
-            accessToken = token;
-            userId_ = id;
-            callback({});
+            const Web::Headers headers{{"Authorization", "Bearer " + token}};
+            Send(Web::Get(GraphAddress("/me?fields=id"), headers), [this, callback, token](WebRequest& me) {
+                const std::string id = StringField(ReplyParser::ReadJson(me.text()), "id");
+                if (!me.error().empty() || !IsPlainToken(id)) {
+                    callback({"the service did not say who signed in", false});
+                    return;
+                }
+                accessToken = token;
+                userId_ = id;
+                callback({});
+            });
         });
-    });
 }
 
 void SocialNetwork::Send(std::shared_ptr<WebRequest> request, std::function<void(WebRequest&)> done) {
@@ -254,8 +260,9 @@ void SocialNetwork::API(const std::string& path, Method method, GraphCallback ca
     });
 }
 
-void SocialNetwork::ShareLink(const std::string& link, const std::string& title, const std::string& description,
-                              const std::string& picture, DialogCallback callback) {
+void SocialNetwork::ShareLink(const std::string& link, const std::string& title,
+                              const std::string& description, const std::string& picture,
+                              DialogCallback callback) {
     WebForm query;
     query.AddField("app_id", settings_.appId);
     query.AddField("display", "page");
@@ -303,6 +310,5 @@ void SocialNetwork::AppRequest(const std::string& message, const std::string& ti
     };
     OpenRoundTrip("/dialog/apprequests", std::move(query), std::move(next));
 }
-
 
 }  // namespace vantrek

@@ -44,15 +44,15 @@ class SocialNetwork : public EngineSystem {
     struct GraphResult {
         std::string error;  // empty on success; a failed request keeps the service's reply in `text`
         std::string text;
-        std::optional<Json> json;           // `text` read as JSON, when it is
-        std::shared_ptr<Texture> texture;   // the reply as a picture, when it is one
+        std::optional<Json> json;          // `text` read as JSON, when it is
+        std::shared_ptr<Texture> texture;  // the reply as a picture, when it is one
     };
     struct DialogResult {
         std::string error;
         bool cancelled = false;
-        std::string raw;                  // the redirect's query as the service sent it
-        std::string postId;               // a share: the post made
-        std::vector<std::string> to;      // an invitation: the user ids it went to, in order
+        std::string raw;              // the redirect's query as the service sent it
+        std::string postId;           // a share: the post made
+        std::vector<std::string> to;  // an invitation: the user ids it went to, in order
     };
     enum class Method { get, post };
 

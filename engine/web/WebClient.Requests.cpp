@@ -39,7 +39,8 @@ std::shared_ptr<WebRequest> WebClient::Get(const std::string& url, const Headers
     return Start(url, {}, false, headers);
 }
 
-std::shared_ptr<WebRequest> WebClient::Post(const std::string& url, const WebForm& form, const Headers& headers) {
+std::shared_ptr<WebRequest> WebClient::Post(const std::string& url, const WebForm& form,
+                                            const Headers& headers) {
     if (!AreSafeHeaders(headers)) return Refused(url);
     return Start(url, form.Encode(), true, headers);
 }

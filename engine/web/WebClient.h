@@ -32,7 +32,8 @@ class WebClient : public EngineSystem {
 
     std::shared_ptr<WebRequest> Get(const std::string& url, const Headers& headers = {});
     // The form's fields URL-encoded, in their order, as the request body.
-    std::shared_ptr<WebRequest> Post(const std::string& url, const WebForm& form, const Headers& headers = {});
+    std::shared_ptr<WebRequest> Post(const std::string& url, const WebForm& form,
+                                     const Headers& headers = {});
 
     void Poll();
     std::size_t runningCount() const { return transfers.size(); }

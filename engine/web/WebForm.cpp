@@ -75,7 +75,8 @@ std::vector<std::pair<std::string, std::string>> WebForm::Decode(const std::stri
             if (equals == std::string::npos)
                 fields.emplace_back(DecodeComponent(field), "");
             else
-                fields.emplace_back(DecodeComponent(field.substr(0, equals)), DecodeComponent(field.substr(equals + 1)));
+                fields.emplace_back(DecodeComponent(field.substr(0, equals)),
+                                    DecodeComponent(field.substr(equals + 1)));
         }
         start = end + 1;
     }

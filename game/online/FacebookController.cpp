@@ -35,7 +35,8 @@ constexpr int avatarSize = 128;
 // A user id goes into request paths: only what ids are made of, so no reply can point a path elsewhere.
 bool IsUserId(const std::string& id) {
     return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
+               c == '-';
     });
 }
 
@@ -53,7 +54,9 @@ int ScoreOf(const Json& value) {
     return value.is_string() ? Modules::IntParseFast(value.get<std::string>()) : 0;
 }
 
-SocialNetwork* Network() { return SocialNetwork::Current(); }
+SocialNetwork* Network() {
+    return SocialNetwork::Current();
+}
 
 }  // namespace
 
@@ -96,9 +99,10 @@ void FacebookController::FBlogin() {
         return;
     }
     Ref<FacebookController> self(this);
-    network->LogIn({"user_friends", "public_profile", "email"}, [self](const SocialNetwork::LoginResult& result) {
-        if (FacebookController* controller = self.Get()) controller->LoginReadCallback(result);
-    });
+    network->LogIn({"user_friends", "public_profile", "email"},
+                   [self](const SocialNetwork::LoginResult& result) {
+                       if (FacebookController* controller = self.Get()) controller->LoginReadCallback(result);
+                   });
 }
 
 void FacebookController::LoginReadCallback(const SocialNetwork::LoginResult& result) {
@@ -127,9 +131,10 @@ void FacebookController::DealWithFBMenus(bool isLoggedIn) {
     SocialNetwork* network = Network();
     if (!isLoggedIn || !network) return;
     Ref<FacebookController> self(this);
-    network->API("/me?fields=first_name", SocialNetwork::Method::get, [self](const SocialNetwork::GraphResult& r) {
-        if (FacebookController* controller = self.Get()) controller->DisplayUsername(r);
-    });
+    network->API("/me?fields=first_name", SocialNetwork::Method::get,
+                 [self](const SocialNetwork::GraphResult& r) {
+                     if (FacebookController* controller = self.Get()) controller->DisplayUsername(r);
+                 });
     network->API("/me/picture?type=square&height=128&width=128", SocialNetwork::Method::get,
                  [self](const SocialNetwork::GraphResult& r) {
                      if (FacebookController* controller = self.Get()) controller->DisplayProfilePic(r);
@@ -167,7 +172,8 @@ std::string FacebookController::GetPictureURL(const std::string& facebookID, std
 std::vector<FacebookScore> FacebookController::DeserializeScores(const std::string& response) {
     std::vector<FacebookScore> scores;
     const std::optional<Json> reply = ReplyParser::ReadJson(response);
-    if (!reply || !reply->is_object() || !reply->contains("data") || !(*reply)["data"].is_array()) return scores;
+    if (!reply || !reply->is_object() || !reply->contains("data") || !(*reply)["data"].is_array())
+        return scores;
     for (const Json& entry : (*reply)["data"]) {
         if (!entry.is_object() || !entry.contains("user") || !entry["user"].is_object()) continue;
         const Json& user = entry["user"];
@@ -196,11 +202,12 @@ void FacebookController::PostScore(bool check) {
     WebForm form;
     form.AddField("score", score);
     Ref<FacebookController> self(this);
-    network->API("/me/scores", SocialNetwork::Method::post,
-                 [self](const SocialNetwork::GraphResult& r) {
-                     if (FacebookController* controller = self.Get()) controller->OnPostScore(r);
-                 },
-                 form);
+    network->API(
+        "/me/scores", SocialNetwork::Method::post,
+        [self](const SocialNetwork::GraphResult& r) {
+            if (FacebookController* controller = self.Get()) controller->OnPostScore(r);
+        },
+        form);
 }
 
 void FacebookController::OnPostScore(const SocialNetwork::GraphResult& result) {
@@ -219,7 +226,9 @@ void FacebookController::GetScores() {
     });
 }
 
-bool FacebookController::FillsOpponents() const { return getEnemy && Modules::countryEnemy != 1 && !checkScore; }
+bool FacebookController::FillsOpponents() const {
+    return getEnemy && Modules::countryEnemy != 1 && !checkScore;
+}
 
 void FacebookController::OnGetScore(const SocialNetwork::GraphResult& result) {
     if (checkScore && !result.error.empty()) {
@@ -229,7 +238,8 @@ void FacebookController::OnGetScore(const SocialNetwork::GraphResult& result) {
         isPostDone = true;
         return;
     }
-    if (!result.error.empty()) Log::Warning("Facebook: the friends' scores could not be read: ", result.error);
+    if (!result.error.empty())
+        Log::Warning("Facebook: the friends' scores could not be read: ", result.error);
     if (FillsOpponents()) {
         Modules::fbNameEnemy = {};
         Modules::fbHighScore = {};

@@ -70,7 +70,9 @@ std::string GetCountryPlayer::ToCountryCode(const std::string& language) {
 
 namespace {
 
-std::string FirstChildText(const pugi::xml_node& node) { return node.first_child().value(); }
+std::string FirstChildText(const pugi::xml_node& node) {
+    return node.first_child().value();
+}
 
 bool IsCountryCode(const std::string& code) {
     return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
@@ -81,13 +83,11 @@ bool IsCountryCode(const std::string& code) {
 std::optional<std::string> GetCountryPlayer::CountryOfReply(const std::string& xml) {
     const std::unique_ptr<pugi::xml_document> document = ReplyParser::ReadXml(xml);
     if (!document) return std::nullopt;
-    const pugi::xml_node status = document->find_node([](const pugi::xml_node& n) {
-        return std::string_view(n.name()) == "status";
-    });
+    const pugi::xml_node status =
+        document->find_node([](const pugi::xml_node& n) { return std::string_view(n.name()) == "status"; });
     if (FirstChildText(status) != "OK") return std::nullopt;
-    const pugi::xml_node result = document->find_node([](const pugi::xml_node& n) {
-        return std::string_view(n.name()) == "result";
-    });
+    const pugi::xml_node result =
+        document->find_node([](const pugi::xml_node& n) { return std::string_view(n.name()) == "result"; });
     for (const pugi::xml_node& component : result.children("address_component")) {
         // The code is the country component's own short name: a town's or a region's before it
         // must never stand in when the country component happens to lack one.
@@ -133,9 +133,9 @@ Routine GetCountryPlayer::getGeographicalCoordinatesCoroutine() {
     const LocationService::Position position = location->lastData();
     location->Stop();
 
-    const std::string url = Settings::GetString("geocodingBase") + "/maps/api/geocode/xml?latlng=" +
-                            ShortestFloatText(position.latitude) + "," + ShortestFloatText(position.longitude) +
-                            "&sensor=true";
+    const std::string url = Settings::GetString("geocodingBase") +
+                            "/maps/api/geocode/xml?latlng=" + ShortestFloatText(position.latitude) + "," +
+                            ShortestFloatText(position.longitude) + "&sensor=true";
     std::shared_ptr<WebRequest> request = Web::Get(url);
     co_await WaitUntilDone(*request);
     if (!request->error().empty()) {

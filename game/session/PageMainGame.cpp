@@ -91,6 +91,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(textButHero)             \
     X(textButShop)             \
     X(textButOnline)           \
+    X(textButShare)            \
+    X(textButInvite)           \
     X(textButApply)            \
     X(textButCancel)           \
     X(textFindOpponents)       \
@@ -539,6 +541,8 @@ void PageMainGame::ChangeAllLanguage() {
     LanguageLabel::Title(textButHero.Get(), AllLanguages::menuHero);
     LanguageLabel::Title(textButShop.Get(), AllLanguages::menuShop);
     LanguageLabel::Title(textButOnline.Get(), AllLanguages::menuOnline);
+    LanguageLabel::Title(textButShare.Get(), AllLanguages::menuShare);
+    LanguageLabel::Title(textButInvite.Get(), AllLanguages::menuInvite);
     LanguageLabel::Title(textButApply.Get(), AllLanguages::menuApply);
     LanguageLabel::Title(textButCancel.Get(), AllLanguages::menuCancel);
     LanguageLabel::Title(textFindOpponents.Get(), AllLanguages::menuFindOpponents);

@@ -55,8 +55,8 @@ class PageMainGame : public Component {
 
     // Labels in the current language.
     Ref<Text> textTapToPlay, textButMission, textButChallenge, textButUpVideo, textButTopRun, textButHero,
-        textButShop, textButOnline, textButApply, textButCancel, textFindOpponents, textTitleBonusFirst,
-        textContentBonusFirst, textButtonBonusFirst, textNoteGetFree;
+        textButShop, textButOnline, textButShare, textButInvite, textButApply, textButCancel,
+        textFindOpponents, textTitleBonusFirst, textContentBonusFirst, textButtonBonusFirst, textNoteGetFree;
 
     static constexpr double doubleTapTime = 0.25;
     static constexpr float doubleTapDistance = 10;

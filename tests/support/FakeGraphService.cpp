@@ -18,7 +18,9 @@ std::string Field(const std::vector<std::pair<std::string, std::string>>& fields
     return {};
 }
 
-TestHttpResponse JsonReply(int status, const Json& body) { return {status, body.dump(), "application/json"}; }
+TestHttpResponse JsonReply(int status, const Json& body) {
+    return {status, body.dump(), "application/json"};
+}
 
 TestHttpResponse GraphError(const std::string& message) {
     return JsonReply(400, Json{{"error", {{"message", message}, {"type", "OAuthException"}}}});
@@ -35,7 +37,8 @@ TestHttpResponse Picture(int width, int height) {
 
 }  // namespace
 
-FakeGraphService::FakeGraphService() : server([this](const TestHttpRequest& request) { return Handle(request); }) {}
+FakeGraphService::FakeGraphService()
+    : server([this](const TestHttpRequest& request) { return Handle(request); }) {}
 
 SocialNetworkSettings FakeGraphService::NetworkSettings(double roundTripSeconds) const {
     SocialNetworkSettings settings;
@@ -112,7 +115,8 @@ TestHttpResponse FakeGraphService::Scores(const std::string& owner) const {
         const auto score = stored.find(user.id);
         if (score != stored.end()) ranked.emplace_back(score->second, user);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     Json data = Json::array();
     for (const auto& [score, user] : ranked)
         data.push_back({{"score", score}, {"user", {{"name", user.name}, {"id", user.id}}}});
@@ -140,7 +144,8 @@ TestHttpResponse FakeGraphService::Handle(const TestHttpRequest& request) {
     if (request.Header("Authorization") != std::string("Bearer ") + accessToken)
         return GraphError("an access token is required");
     if (path == "/me") {
-        if (Field(query, "fields") == "first_name") return JsonReply(200, Json{{"first_name", firstName}, {"id", userId}});
+        if (Field(query, "fields") == "first_name")
+            return JsonReply(200, Json{{"first_name", firstName}, {"id", userId}});
         return JsonReply(200, Json{{"id", userId}});
     }
     if (path == "/me/scores" && request.method == "POST") {

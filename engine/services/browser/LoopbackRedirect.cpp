@@ -16,17 +16,27 @@ void LoopbackRedirect::Close() {
     port = 0;
 }
 
-std::string LoopbackRedirect::address() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+std::string LoopbackRedirect::address() const {
+    return "http://127.0.0.1:" + std::to_string(port) + "/";
+}
 
 void LoopbackRedirect::Accept() {}
 
-bool LoopbackRedirect::Serve(Connection&, const std::string&, Fields&, bool&) { return true; }
+bool LoopbackRedirect::Serve(Connection&, const std::string&, Fields&, bool&) {
+    return true;
+}
 
-bool LoopbackRedirect::Poll(const std::string&, Fields&) { return false; }
+bool LoopbackRedirect::Poll(const std::string&, Fields&) {
+    return false;
+}
 
 // Never asked for: no sign-in starts without the redirect.
-std::string LoopbackRedirect::CodeChallenge(const std::string&) { return {}; }
+std::string LoopbackRedirect::CodeChallenge(const std::string&) {
+    return {};
+}
 
-std::string LoopbackRedirect::RandomToken(int) { return {}; }
+std::string LoopbackRedirect::RandomToken(int) {
+    return {};
+}
 
 }  // namespace vantrek

@@ -81,7 +81,8 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
         transfer->headerTexts.push_back(name);
         transfer->headerTexts.push_back(value);
     }
-    for (const std::string& text : transfer->headerTexts) transfer->headerList.push_back(text.c_str());
+    for (const std::string& text : transfer->headerTexts)
+        transfer->headerList.push_back(text.c_str());
     transfer->headerList.push_back(nullptr);
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);

@@ -44,7 +44,8 @@ class SocialNetworkTest : public ::testing::Test {
 
     SocialNetwork::LoginResult LogIn() {
         std::optional<SocialNetwork::LoginResult> result;
-        network->LogIn({"user_friends", "public_profile"}, [&](const SocialNetwork::LoginResult& r) { result = r; });
+        network->LogIn({"user_friends", "public_profile"},
+                       [&](const SocialNetwork::LoginResult& r) { result = r; });
         RunUntil([&] { return result.has_value(); });
         EXPECT_TRUE(result.has_value());
         return result.value_or(SocialNetwork::LoginResult{"no answer"});
@@ -65,7 +66,8 @@ class SocialNetworkTest : public ::testing::Test {
 
 TEST(SignInProofTest, TheChallengeIsTheUnpaddedBase64UrlOfTheVerifiersSha256) {
     // Worked out independently (Python's hashlib and base64).
-    EXPECT_EQ(LoopbackRedirect::CodeChallenge("vantrek-verifier"), "Re-M06mfbMfuDp4_OQ56FLN9q-rtFS6XOfn81NeYLQc");
+    EXPECT_EQ(LoopbackRedirect::CodeChallenge("vantrek-verifier"),
+              "Re-M06mfbMfuDp4_OQ56FLN9q-rtFS6XOfn81NeYLQc");
     const std::string token = LoopbackRedirect::RandomToken(64);
     EXPECT_EQ(token.size(), 64u);
     EXPECT_EQ(token.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~"),
@@ -131,7 +133,8 @@ TEST_F(SocialNetworkTest, ACodeWithoutTheVerifierOfThisSignInIsWorthNothing) {
     query.AddField("redirect_uri", QueryField(service.opened[0], "redirect_uri"));
     WebClient thief(5s);
     auto stolen = thief.Get(service.NetworkSettings().graphBase + "/oauth/access_token?" + query.Encode());
-    while (!stolen->isDone()) thief.Poll();
+    while (!stolen->isDone())
+        thief.Poll();
     EXPECT_EQ(stolen->error(), "HTTP 400");
 }
 
@@ -179,8 +182,8 @@ TEST_F(SocialNetworkTest, ABrowserThatNeverComesBackEndsAfterItsTime) {
 TEST_F(SocialNetworkTest, AShareCarriesTheLinkAndTellsAPostFromACancel) {
     service.answers["/dialog/feed"] = "post_id=1001_77";
     auto share = [&](SocialNetwork::DialogCallback done) {
-        network->ShareLink("https://vantrek.example/play?index=0", "Plovix", "I scored 1200", "https://x/icon.png",
-                           done);
+        network->ShareLink("https://vantrek.example/play?index=0", "Plovix", "I scored 1200",
+                           "https://x/icon.png", done);
     };
     SocialNetwork::DialogResult posted = Dialog(share);
     EXPECT_EQ(posted.error, "");
@@ -224,8 +227,8 @@ TEST_F(SocialNetworkTest, OpeningAnotherPageCancelsTheOneStillOpen) {
     std::optional<SocialNetwork::LoginResult> first;
     network->LogIn({"email"}, [&](const SocialNetwork::LoginResult& r) { first = r; });
     service.answers["/dialog/feed"] = "post_id=5";
-    const SocialNetwork::DialogResult share =
-        Dialog([&](SocialNetwork::DialogCallback done) { network->ShareLink("https://a", "t", "d", "", done); });
+    const SocialNetwork::DialogResult share = Dialog(
+        [&](SocialNetwork::DialogCallback done) { network->ShareLink("https://a", "t", "d", "", done); });
     ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(first->cancelled);
     EXPECT_EQ(share.postId, "5");

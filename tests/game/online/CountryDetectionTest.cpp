@@ -114,11 +114,13 @@ TEST_F(CountryDetectionTest, RepliesThatNameNoCountryGiveNoCode) {
         {"no country component", GeocodeReply("OK", "")},
         // The town's "BK" must not become the country.
         {"country without a short name",
-         GeocodeReply("OK", "<address_component><long_name>Thailand</long_name><type>country</type>"
-                            "</address_component>")},
+         GeocodeReply("OK",
+                      "<address_component><long_name>Thailand</long_name><type>country</type>"
+                      "</address_component>")},
         {"not a two-letter code",
-         GeocodeReply("OK", "<address_component><short_name>Thai;land</short_name><type>country</type>"
-                            "</address_component>")},
+         GeocodeReply("OK",
+                      "<address_component><short_name>Thai;land</short_name><type>country</type>"
+                      "</address_component>")},
         {"not XML", "<GeocodeResponse><status>OK"},
         {"empty", ""},
     };
@@ -161,8 +163,8 @@ TEST_F(CountryDetectionTest, APositionSettingThatIsNoPositionFailsTheReceiver) {
 
 TEST(LocationServiceTest, ReadsPositionsOnTheGlobeOnly) {
     const std::pair<const char*, bool> cases[] = {
-        {"13.7563,100.5018", true}, {"-90,180", true},   {"0,0", true},      {"90.5,0", false},
-        {"0,-180.01", false},       {"13.7", false},      {"a,b", false},     {"", false},
+        {"13.7563,100.5018", true}, {"-90,180", true},       {"0,0", true},  {"90.5,0", false},
+        {"0,-180.01", false},       {"13.7", false},         {"a,b", false}, {"", false},
         {"nan,0", false},           {"13.7,100.5,3", false},
     };
     for (const auto& [text, valid] : cases)

@@ -37,7 +37,8 @@ class FacebookFlowTest : public test::GameStateFixture {
         GameObject* item = world.CreateObject("Item", content);
         item->AddComponent<Image>();
         world.CreateObject("Avatar", item)->AddComponent<Image>();
-        for (const char* label : {"Name", "Score", "Index"}) world.CreateObject(label, item)->AddComponent<Text>();
+        for (const char* label : {"Name", "Score", "Index"})
+            world.CreateObject(label, item)->AddComponent<Text>();
         panel->SetActive(false);
 
         controller = world.CreateObject("FacebookController")->AddComponent<FacebookController>();
@@ -91,7 +92,8 @@ TEST_F(FacebookFlowTest, TheFirstSignInPaysTheBonusOnceAndFillsThePlayer) {
     EXPECT_EQ(Prefs::GetString("SaveBonusFacebook"), "Yes");
     EXPECT_EQ(Modules::fbID, "1001");
     EXPECT_EQ(Modules::fbName, "Anna");
-    EXPECT_EQ(Modules::fbLinkAvatar, service.NetworkSettings().graphBase + "/1001/picture?g&width=128&height=128");
+    EXPECT_EQ(Modules::fbLinkAvatar,
+              service.NetworkSettings().graphBase + "/1001/picture?g&width=128&height=128");
     // The publish permission is asked for after the read permissions.
     ASSERT_EQ(service.opened.size(), 2u);
     EXPECT_NE(service.opened[1].find("scope=publish_actions"), std::string::npos);
@@ -158,7 +160,8 @@ TEST_F(FacebookFlowTest, FriendsShowByFirstNameAndThoseAtOrAboveTheBestBecomeOpp
 
     ASSERT_EQ(controller->friendScores.size(), 4u);
     std::vector<std::string> shown;
-    for (const FacebookScore& entry : controller->friendScores) shown.push_back(entry.firstName);
+    for (const FacebookScore& entry : controller->friendScores)
+        shown.push_back(entry.firstName);
     EXPECT_EQ(shown, (std::vector<std::string>{"Bo", "Anna", "Maria", "Chen"}));
     EXPECT_EQ(Modules::fbNameEnemy, (TextList{"Bo", "Maria"}));
     EXPECT_EQ(Modules::fbHighScore, (std::vector<float>{9000, 6000}));
@@ -174,16 +177,20 @@ TEST_F(FacebookFlowTest, FriendsShowByFirstNameAndThoseAtOrAboveTheBestBecomeOpp
     auto avatar = [&](std::size_t i) {
         return Modules::GetChildGameObject(content->children()[i], "Avatar")->GetComponent<Image>();
     };
-    RunUntil([&] { return avatar(0)->picture && avatar(1)->picture && avatar(2)->picture && avatar(3)->picture; });
+    RunUntil(
+        [&] { return avatar(0)->picture && avatar(1)->picture && avatar(2)->picture && avatar(3)->picture; });
     for (std::size_t i = 0; i < 4; ++i) {
         GameObject* row = content->children()[i];
-        auto label = [&](const char* name) { return Modules::GetChildGameObject(row, name)->GetComponent<Text>()->text; };
+        auto label = [&](const char* name) {
+            return Modules::GetChildGameObject(row, name)->GetComponent<Text>()->text;
+        };
         EXPECT_EQ(label("Name"), shown[i]);
         EXPECT_EQ(label("Index"), std::to_string(i + 1));
         EXPECT_EQ(row->GetComponent<Image>()->color == Modules::colorListLine, i % 2 == 1) << i;
         EXPECT_TRUE(avatar(i)->picture) << i;
     }
-    EXPECT_EQ(Modules::GetChildGameObject(content->children()[0], "Score")->GetComponent<Text>()->text, "9000");
+    EXPECT_EQ(Modules::GetChildGameObject(content->children()[0], "Score")->GetComponent<Text>()->text,
+              "9000");
 }
 
 TEST_F(FacebookFlowTest, WithCountryOpponentsTheFriendsReadLeavesTheOpponentLists) {

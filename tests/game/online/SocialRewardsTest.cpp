@@ -136,7 +136,8 @@ TEST_F(SocialRewardsTest, InvitationsPayPerFriendUpToTheDaysAllowance) {
         Modules::SaveCoin();
         Modules::SaveCheckInviteFB();
         std::string answer = c.friends ? "request=77" : "error_code=4201";
-        for (int i = 0; i < c.friends; ++i) answer += "&to%5B" + std::to_string(i) + "%5D=" + std::to_string(5000 + i);
+        for (int i = 0; i < c.friends; ++i)
+            answer += "&to%5B" + std::to_string(i) + "%5D=" + std::to_string(5000 + i);
         service.answers["/dialog/apprequests"] = answer;
         page->ButtonInviteFacebook();
         ASSERT_TRUE(invite->gameObject().activeSelf()) << c.name;
@@ -145,7 +146,8 @@ TEST_F(SocialRewardsTest, InvitationsPayPerFriendUpToTheDaysAllowance) {
         EXPECT_EQ(Modules::totalCoin, 100 + c.paid) << c.name;
         EXPECT_EQ(Modules::coinMaxInvite, c.allowance - c.paid) << c.name;
         EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), std::to_string(100 + c.paid)) << c.name;
-        EXPECT_EQ(SaveLoadData::LoadData("SaveCheckInviteFB", true), std::to_string(c.allowance - c.paid)) << c.name;
+        EXPECT_EQ(SaveLoadData::LoadData("SaveCheckInviteFB", true), std::to_string(c.allowance - c.paid))
+            << c.name;
         EXPECT_EQ(QueryField(service.opened.back(), "max_recipients"), "100") << c.name;
         invite->gameObject().SetActive(false);
     }
