@@ -98,6 +98,12 @@ void FakeGraphService::FailPath(const std::string& prefix, int status) {
     failures[prefix] = status;
 }
 
+std::string FakeGraphService::QueryField(const std::string& url, const std::string& name) {
+    for (const auto& [key, value] : WebForm::Decode(url.substr(url.find('?') + 1)))
+        if (key == name) return value;
+    return "<missing>";
+}
+
 std::vector<TestHttpRequest> FakeGraphService::RequestsFor(const std::string& prefix) const {
     std::vector<TestHttpRequest> found;
     for (const TestHttpRequest& request : server.requests())

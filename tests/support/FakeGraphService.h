@@ -49,6 +49,8 @@ class FakeGraphService {
     void FailPath(const std::string& prefix, int status);
 
     std::vector<TestHttpRequest> requests() const { return server.requests(); }
+    // A field of an address's query, "<missing>" when it has none of that name.
+    static std::string QueryField(const std::string& url, const std::string& name);
     // Requests that came for a path starting with `prefix`.
     std::vector<TestHttpRequest> RequestsFor(const std::string& prefix) const;
 

@@ -15,12 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using test::FakeGraphService;
 
-std::string QueryField(const std::string& url, const std::string& name) {
-    for (const auto& [key, value] : WebForm::Decode(url.substr(url.find('?') + 1)))
-        if (key == name) return value;
-    return "<missing>";
-}
-
 class SocialNetworkTest : public ::testing::Test {
   protected:
     SocialNetworkTest() {
@@ -84,10 +78,10 @@ TEST_F(SocialNetworkTest, SignInThroughTheBrowserYieldsTheUserAndATokenThatOnlyT
     ASSERT_EQ(service.opened.size(), 1u);
     const std::string& page = service.opened[0];
     EXPECT_EQ(page.substr(0, page.find('?')), service.NetworkSettings().dialogBase + "/dialog/oauth");
-    EXPECT_EQ(QueryField(page, "client_id"), FakeGraphService::appId);
-    EXPECT_EQ(QueryField(page, "scope"), "user_friends,public_profile");
-    EXPECT_EQ(QueryField(page, "code_challenge_method"), "S256");
-    EXPECT_EQ(QueryField(page, "redirect_uri").rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(FakeGraphService::QueryField(page, "client_id"), FakeGraphService::appId);
+    EXPECT_EQ(FakeGraphService::QueryField(page, "scope"), "user_friends,public_profile");
+    EXPECT_EQ(FakeGraphService::QueryField(page, "code_challenge_method"), "S256");
+    EXPECT_EQ(FakeGraphService::QueryField(page, "redirect_uri").rfind("http://127.0.0.1:", 0), 0u);
 
     std::optional<SocialNetwork::GraphResult> me;
     network->API("/me?fields=first_name", SocialNetwork::Method::get, [&](const auto& r) { me = r; });
@@ -130,7 +124,7 @@ TEST_F(SocialNetworkTest, ACodeWithoutTheVerifierOfThisSignInIsWorthNothing) {
     query.AddField("client_id", FakeGraphService::appId);
     query.AddField("code", FakeGraphService::code);
     query.AddField("code_verifier", LoopbackRedirect::RandomToken(64));
-    query.AddField("redirect_uri", QueryField(service.opened[0], "redirect_uri"));
+    query.AddField("redirect_uri", FakeGraphService::QueryField(service.opened[0], "redirect_uri"));
     WebClient thief(5s);
     auto stolen = thief.Get(service.NetworkSettings().graphBase + "/oauth/access_token?" + query.Encode());
     while (!stolen->isDone())
@@ -142,8 +136,8 @@ TEST_F(SocialNetworkTest, OnlyTheRedirectCarryingThisSignInsStateCounts) {
     service.answers["/dialog/oauth"] = "";
     std::optional<SocialNetwork::LoginResult> result;
     network->LogIn({"email"}, [&](const SocialNetwork::LoginResult& r) { result = r; });
-    const std::string redirect = QueryField(service.opened.back(), "redirect_uri");
-    const std::string state = QueryField(service.opened.back(), "state");
+    const std::string redirect = FakeGraphService::QueryField(service.opened.back(), "redirect_uri");
+    const std::string state = FakeGraphService::QueryField(service.opened.back(), "state");
 
     WebClient intruder(5s);
     auto forged = intruder.Get(redirect + "?code=" + FakeGraphService::code + "&state=guessed");
@@ -190,10 +184,10 @@ TEST_F(SocialNetworkTest, AShareCarriesTheLinkAndTellsAPostFromACancel) {
     EXPECT_FALSE(posted.cancelled);
     EXPECT_EQ(posted.postId, "1001_77");
     const std::string& page = service.opened.back();
-    EXPECT_EQ(QueryField(page, "link"), "https://vantrek.example/play?index=0");
-    EXPECT_EQ(QueryField(page, "name"), "Plovix");
-    EXPECT_EQ(QueryField(page, "description"), "I scored 1200");
-    EXPECT_EQ(QueryField(page, "picture"), "https://x/icon.png");
+    EXPECT_EQ(FakeGraphService::QueryField(page, "link"), "https://vantrek.example/play?index=0");
+    EXPECT_EQ(FakeGraphService::QueryField(page, "name"), "Plovix");
+    EXPECT_EQ(FakeGraphService::QueryField(page, "description"), "I scored 1200");
+    EXPECT_EQ(FakeGraphService::QueryField(page, "picture"), "https://x/icon.png");
 
     service.answers["/dialog/feed"] = "error_code=4201&error_message=User+canceled";
     EXPECT_TRUE(Dialog(share).cancelled);
@@ -218,8 +212,8 @@ TEST_F(SocialNetworkTest, AnInvitationReportsItsRecipientsInOrder) {
         });
         EXPECT_EQ(result.to, c.to) << c.name;
     }
-    EXPECT_EQ(QueryField(service.opened.back(), "max_recipients"), "100");
-    EXPECT_EQ(QueryField(service.opened.back(), "message"), "Come play");
+    EXPECT_EQ(FakeGraphService::QueryField(service.opened.back(), "max_recipients"), "100");
+    EXPECT_EQ(FakeGraphService::QueryField(service.opened.back(), "message"), "Come play");
 }
 
 TEST_F(SocialNetworkTest, OpeningAnotherPageCancelsTheOneStillOpen) {

@@ -18,12 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using test::FakeGraphService;
 
-std::string QueryField(const std::string& url, const std::string& name) {
-    for (const auto& [key, value] : WebForm::Decode(url.substr(url.find('?') + 1)))
-        if (key == name) return value;
-    return "<missing>";
-}
-
 // The main page with its share and invitation offers, and a social network whose browser answers the
 // share and invitation pages as `service.answers` say.
 class SocialRewardsTest : public test::GameStateFixture {
@@ -96,10 +90,10 @@ TEST_F(SocialRewardsTest, TheShareCarriesTheGamesLinkAndThePlayersScore) {
     Modules::ClickShareFB();
     ASSERT_EQ(service.opened.size(), 1u);
     const std::string& sharePage = service.opened[0];
-    EXPECT_EQ(QueryField(sharePage, "link"), "https://vantrek.example/go?index=0");
-    EXPECT_EQ(QueryField(sharePage, "name"), "Plovix");
-    EXPECT_EQ(QueryField(sharePage, "picture"), "https://vantrek.example/icon.png");
-    const std::string description = QueryField(sharePage, "description");
+    EXPECT_EQ(FakeGraphService::QueryField(sharePage, "link"), "https://vantrek.example/go?index=0");
+    EXPECT_EQ(FakeGraphService::QueryField(sharePage, "name"), "Plovix");
+    EXPECT_EQ(FakeGraphService::QueryField(sharePage, "picture"), "https://vantrek.example/icon.png");
+    const std::string description = FakeGraphService::QueryField(sharePage, "description");
     EXPECT_NE(description.find(". "), std::string::npos) << description;
     EXPECT_NE(description.find(" 1234 "), std::string::npos) << description;
 }
@@ -148,7 +142,7 @@ TEST_F(SocialRewardsTest, InvitationsPayPerFriendUpToTheDaysAllowance) {
         EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), std::to_string(100 + c.paid)) << c.name;
         EXPECT_EQ(SaveLoadData::LoadData("SaveCheckInviteFB", true), std::to_string(c.allowance - c.paid))
             << c.name;
-        EXPECT_EQ(QueryField(service.opened.back(), "max_recipients"), "100") << c.name;
+        EXPECT_EQ(FakeGraphService::QueryField(service.opened.back(), "max_recipients"), "100") << c.name;
         invite->gameObject().SetActive(false);
     }
 }
