@@ -52,25 +52,31 @@ SocialNetworkSettings FakeGraphService::NetworkSettings(double roundTripSeconds)
 SocialNetwork::Browser FakeGraphService::Browser() {
     return [this](const std::string& url) {
         opened.push_back(url);
-        const std::size_t question = url.find('?');
-        const std::string page = url.substr(0, question);
-        const auto query = WebForm::Decode(question == std::string::npos ? "" : url.substr(question + 1));
-        const std::string path = page.substr(page.find("/dialog/"));
-        {
-            std::lock_guard lock(mutex);
-            if (path == "/dialog/oauth") {
-                challenge = Field(query, "code_challenge");
-                redirect = Field(query, "redirect_uri");
-            }
-        }
-        const auto answer = answers.find(path);
-        if (answer == answers.end() || answer->second.empty()) return true;
-        WebForm state;
-        state.AddField("state", Field(query, "state"));
-        // Fire and forget, as a browser does; the game's own web client carries it.
-        Web::Get(Field(query, "redirect_uri") + "?" + answer->second + "&" + state.Encode());
+        // Fire and forget, as a browser does; the game's own web client carries it and its redirect.
+        Web::Get(url);
         return true;
     };
+}
+
+void FakeGraphService::SetAnswer(const std::string& page, const std::string& query) {
+    std::lock_guard lock(mutex);
+    answers[page] = query;
+}
+
+TestHttpResponse FakeGraphService::Dialog(const std::string& page,
+                                          const std::vector<std::pair<std::string, std::string>>& query) {
+    if (page == "/dialog/oauth") {
+        challenge = Field(query, "code_challenge");
+        redirect = Field(query, "redirect_uri");
+    }
+    const auto answer = answers.find(page);
+    if (answer == answers.end() || answer->second.empty())
+        return {200, "<p>The player looks at the page.</p>"};
+    WebForm state;
+    state.AddField("state", Field(query, "state"));
+    TestHttpResponse back{302, ""};
+    back.location = Field(query, "redirect_uri") + "?" + answer->second + "&" + state.Encode();
+    return back;
 }
 
 void FakeGraphService::SetFriends(std::vector<Friend> list) {
@@ -138,6 +144,7 @@ TestHttpResponse FakeGraphService::Handle(const TestHttpRequest& request) {
     const std::string path = target.substr(0, question);
     const auto query = WebForm::Decode(question == std::string::npos ? "" : target.substr(question + 1));
 
+    if (path.rfind("/www/dialog/", 0) == 0) return Dialog(path.substr(4), query);
     if (path == "/oauth/access_token") {
         const bool proven = Field(query, "client_id") == appId && Field(query, "code") == code &&
                             Field(query, "redirect_uri") == redirect &&

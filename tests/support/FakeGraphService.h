@@ -11,8 +11,10 @@
 namespace vantrek::test {
 
 // A small social network on 127.0.0.1 for tests: the Graph-style JSON service (token exchange with its
-// proof-key check, "/me", pictures, game scores) and the player's browser, which answers the sign-in,
-// share and invitation pages by calling the game's redirect address as the service would.
+// proof-key check, "/me", pictures, game scores) and its sign-in, share and invitation pages, which send
+// the browser back to the game's redirect address with the answer the test chose. Browser() opens pages
+// as the player's browser would (following that redirect); a program outside the test (the simulator)
+// gets the same from any browser stand-in that fetches the address.
 class FakeGraphService {
   public:
     struct Friend {
@@ -31,10 +33,10 @@ class FakeGraphService {
     // Opens pages as the player's browser; the answers below decide what comes back.
     SocialNetwork::Browser Browser();
 
-    // The query the browser sends back to the game for a page (path "/dialog/oauth", "/dialog/feed",
-    // "/dialog/apprequests"); the state is added. Empty: the player never comes back.
-    std::map<std::string, std::string> answers;
-    // Every page opened, as addresses.
+    // The query a page (path "/dialog/oauth", "/dialog/feed", "/dialog/apprequests") sends back to the
+    // game; the state is added. Empty: the player never comes back. The sign-in answers with the code.
+    void SetAnswer(const std::string& page, const std::string& query);
+    // Every page opened through Browser(), as addresses.
     std::vector<std::string> opened;
 
     // The player and what the service stores.
@@ -57,11 +59,14 @@ class FakeGraphService {
   private:
     TestHttpResponse Handle(const TestHttpRequest& request);
     TestHttpResponse Scores(const std::string& owner) const;
+    TestHttpResponse Dialog(const std::string& page,
+                            const std::vector<std::pair<std::string, std::string>>& query);
 
     mutable std::mutex mutex;
     std::vector<Friend> friends;
     std::map<std::string, int> stored;
     std::map<std::string, int> failures;
+    std::map<std::string, std::string> answers;
     std::string challenge;
     std::string redirect;
     TestHttpServer server;

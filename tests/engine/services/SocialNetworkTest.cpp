@@ -23,7 +23,7 @@ class SocialNetworkTest : public ::testing::Test {
         network = added.get();
         network->SetBrowser(service.Browser());
         world.AddSystem(std::move(added));
-        service.answers["/dialog/oauth"] = std::string("code=") + FakeGraphService::code;
+        service.SetAnswer("/dialog/oauth", std::string("code=") + FakeGraphService::code);
     }
 
     // Runs frames until `done` holds or a generous deadline passes.
@@ -109,7 +109,7 @@ TEST_F(SocialNetworkTest, SignInsThatDoNotCompleteLeaveNobodySignedIn) {
         {"no code at all", "nothing=here", false},
     };
     for (const Case& c : cases) {
-        service.answers["/dialog/oauth"] = c.answer;
+        service.SetAnswer("/dialog/oauth", c.answer);
         const SocialNetwork::LoginResult result = LogIn();
         EXPECT_NE(result.error, "") << c.name;
         EXPECT_EQ(result.cancelled, c.cancelled) << c.name;
@@ -133,7 +133,7 @@ TEST_F(SocialNetworkTest, ACodeWithoutTheVerifierOfThisSignInIsWorthNothing) {
 }
 
 TEST_F(SocialNetworkTest, OnlyTheRedirectCarryingThisSignInsStateCounts) {
-    service.answers["/dialog/oauth"] = "";
+    service.SetAnswer("/dialog/oauth", "");
     std::optional<SocialNetwork::LoginResult> result;
     network->LogIn({"email"}, [&](const SocialNetwork::LoginResult& r) { result = r; });
     const std::string redirect = FakeGraphService::QueryField(service.opened.back(), "redirect_uri");
@@ -160,7 +160,7 @@ TEST_F(SocialNetworkTest, OnlyTheRedirectCarryingThisSignInsStateCounts) {
 }
 
 TEST_F(SocialNetworkTest, ABrowserThatNeverComesBackEndsAfterItsTime) {
-    service.answers["/dialog/oauth"] = "";
+    service.SetAnswer("/dialog/oauth", "");
     auto quick = std::make_unique<SocialNetwork>(service.NetworkSettings(0.5));
     SocialNetwork* impatient = quick.get();
     impatient->SetBrowser(service.Browser());
@@ -174,7 +174,7 @@ TEST_F(SocialNetworkTest, ABrowserThatNeverComesBackEndsAfterItsTime) {
 }
 
 TEST_F(SocialNetworkTest, AShareCarriesTheLinkAndTellsAPostFromACancel) {
-    service.answers["/dialog/feed"] = "post_id=1001_77";
+    service.SetAnswer("/dialog/feed", "post_id=1001_77");
     auto share = [&](SocialNetwork::DialogCallback done) {
         network->ShareLink("https://vantrek.example/play?index=0", "Plovix", "I scored 1200",
                            "https://x/icon.png", done);
@@ -189,7 +189,7 @@ TEST_F(SocialNetworkTest, AShareCarriesTheLinkAndTellsAPostFromACancel) {
     EXPECT_EQ(FakeGraphService::QueryField(page, "description"), "I scored 1200");
     EXPECT_EQ(FakeGraphService::QueryField(page, "picture"), "https://x/icon.png");
 
-    service.answers["/dialog/feed"] = "error_code=4201&error_message=User+canceled";
+    service.SetAnswer("/dialog/feed", "error_code=4201&error_message=User+canceled");
     EXPECT_TRUE(Dialog(share).cancelled);
 }
 
@@ -206,7 +206,7 @@ TEST_F(SocialNetworkTest, AnInvitationReportsItsRecipientsInOrder) {
         {"closed without a request", "", {}},
     };
     for (const Case& c : cases) {
-        service.answers["/dialog/apprequests"] = c.answer.empty() ? "nothing=sent" : c.answer;
+        service.SetAnswer("/dialog/apprequests", c.answer.empty() ? "nothing=sent" : c.answer);
         const SocialNetwork::DialogResult result = Dialog([&](SocialNetwork::DialogCallback done) {
             network->AppRequest("Come play", "INVITE FRIENDS", 100, "", done);
         });
@@ -217,10 +217,10 @@ TEST_F(SocialNetworkTest, AnInvitationReportsItsRecipientsInOrder) {
 }
 
 TEST_F(SocialNetworkTest, OpeningAnotherPageCancelsTheOneStillOpen) {
-    service.answers["/dialog/oauth"] = "";
+    service.SetAnswer("/dialog/oauth", "");
     std::optional<SocialNetwork::LoginResult> first;
     network->LogIn({"email"}, [&](const SocialNetwork::LoginResult& r) { first = r; });
-    service.answers["/dialog/feed"] = "post_id=5";
+    service.SetAnswer("/dialog/feed", "post_id=5");
     const SocialNetwork::DialogResult share = Dialog(
         [&](SocialNetwork::DialogCallback done) { network->ShareLink("https://a", "t", "d", "", done); });
     ASSERT_TRUE(first.has_value());

@@ -29,7 +29,7 @@ class FacebookFlowTest : public test::GameStateFixture {
         social = network.get();
         social->SetBrowser(service.Browser());
         world.AddSystem(std::move(network));
-        service.answers["/dialog/oauth"] = std::string("code=") + FakeGraphService::code;
+        service.SetAnswer("/dialog/oauth", std::string("code=") + FakeGraphService::code);
         service.SetFriends({{"2002", "Bo Lindqvist"}, {"3003", "Maria de la Cruz"}, {"4004", "Chen"}});
 
         GameObject* panel = world.CreateObject("PanelListFriend");
@@ -110,7 +110,7 @@ TEST_F(FacebookFlowTest, TheFirstSignInPaysTheBonusOnceAndFillsThePlayer) {
 }
 
 TEST_F(FacebookFlowTest, AFailedSignInChangesNothing) {
-    service.answers["/dialog/oauth"] = "error=access_denied";
+    service.SetAnswer("/dialog/oauth", "error=access_denied");
     controller->FBlogin();
     RunFrames(100);
     EXPECT_FALSE(social->IsLoggedIn());

@@ -71,7 +71,7 @@ TEST_F(SocialRewardsTest, ShareUnlocksTheRewardCharacterWhateverTheOutcome) {
     for (const char* answer : {"error_code=4201&error_message=User+canceled", "post_id=1001_5"}) {
         Modules::listHeroUnlock = {"001"};
         Modules::SaveListHeroUnlock();
-        service.answers["/dialog/feed"] = answer;
+        service.SetAnswer("/dialog/feed", answer);
         Modules::ClickShareFB();
         Settle();
         EXPECT_EQ(Modules::listHeroUnlock, (TextList{"001", "002"})) << answer;
@@ -132,7 +132,7 @@ TEST_F(SocialRewardsTest, InvitationsPayPerFriendUpToTheDaysAllowance) {
         std::string answer = c.friends ? "request=77" : "error_code=4201";
         for (int i = 0; i < c.friends; ++i)
             answer += "&to%5B" + std::to_string(i) + "%5D=" + std::to_string(5000 + i);
-        service.answers["/dialog/apprequests"] = answer;
+        service.SetAnswer("/dialog/apprequests", answer);
         page->ButtonInviteFacebook();
         ASSERT_TRUE(invite->gameObject().activeSelf()) << c.name;
         invite->ButtonInviteClick();
@@ -150,7 +150,7 @@ TEST_F(SocialRewardsTest, InvitationsPayPerFriendUpToTheDaysAllowance) {
 TEST_F(SocialRewardsTest, WithTheAllowanceSpentTheInviteButtonSendsAtOnceAndPaysNothing) {
     Modules::coinMaxInvite = 0;
     Modules::totalCoin = 100;
-    service.answers["/dialog/apprequests"] = "request=77&to%5B0%5D=5000&to%5B1%5D=5001";
+    service.SetAnswer("/dialog/apprequests", "request=77&to%5B0%5D=5000&to%5B1%5D=5001");
     page->ButtonInviteFacebook();
     Settle();
     EXPECT_FALSE(invite->gameObject().activeSelf());
