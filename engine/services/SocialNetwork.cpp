@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/web/ReplyParser.h"
@@ -127,7 +126,9 @@ bool SocialNetwork::OpenRoundTrip(const std::string& dialogPath, WebForm query, 
         next.failed("the browser could not be opened", false);
         return false;
     }
-    next.secondsLeft = settings_.roundTripSeconds;
+    next.deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(settings_.roundTripSeconds));
     trip = std::move(next);
     return true;
 }
@@ -150,8 +151,8 @@ void SocialNetwork::PollRoundTrip() {
         ended.arrived(query, ended.redirectUri);
         return;
     }
-    trip->secondsLeft -= Time::unscaledDeltaTime();
-    if (trip->secondsLeft <= 0) CancelRoundTrip("the browser did not come back in time", false);
+    if (std::chrono::steady_clock::now() >= trip->deadline)
+        CancelRoundTrip("the browser did not come back in time", false);
 }
 
 void SocialNetwork::LogIn(const std::vector<std::string>& permissions, LoginCallback callback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,7 +97,8 @@ class SocialNetwork : public EngineSystem {
     struct RoundTrip {
         std::string state;
         std::string redirectUri;
-        double secondsLeft = 0;
+        // Wall-clock time: the player is in another program, whatever the game's clocks do meanwhile.
+        std::chrono::steady_clock::time_point deadline;
         std::function<void(const LoopbackRedirect::Fields&, const std::string& redirectUri)> arrived;
         std::function<void(const std::string& error, bool cancelled)> failed;
     };

@@ -38,7 +38,9 @@ TestHttpResponse Picture(int width, int height) {
 }  // namespace
 
 FakeGraphService::FakeGraphService()
-    : server([this](const TestHttpRequest& request) { return Handle(request); }) {}
+    : server([this](const TestHttpRequest& request) { return Handle(request); }) {
+    SetAnswer("/dialog/oauth", std::string("code=") + code);
+}
 
 SocialNetworkSettings FakeGraphService::NetworkSettings(double roundTripSeconds) const {
     SocialNetworkSettings settings;
