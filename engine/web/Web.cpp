@@ -4,14 +4,14 @@
 
 namespace vantrek {
 
-std::shared_ptr<WebRequest> Web::Get(const std::string& url) {
+std::shared_ptr<WebRequest> Web::Get(const std::string& url, const Headers& headers) {
     WebClient* client = WebClient::Current();
-    return client ? client->Get(url) : NoClient(url);
+    return client ? client->Get(url, headers) : NoClient(url);
 }
 
-std::shared_ptr<WebRequest> Web::Post(const std::string& url, const WebForm& form) {
+std::shared_ptr<WebRequest> Web::Post(const std::string& url, const WebForm& form, const Headers& headers) {
     WebClient* client = WebClient::Current();
-    return client ? client->Post(url, form) : NoClient(url);
+    return client ? client->Post(url, form, headers) : NoClient(url);
 }
 
 std::shared_ptr<WebRequest> Web::NoClient(const std::string& url) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/web/WebForm.h"
 #include "engine/web/WebRequest.h"
@@ -12,8 +14,11 @@ namespace vantrek {
 // error, which the game already treats as "no network".
 class Web {
   public:
-    static std::shared_ptr<WebRequest> Get(const std::string& url);
-    static std::shared_ptr<WebRequest> Post(const std::string& url, const WebForm& form);
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    static std::shared_ptr<WebRequest> Get(const std::string& url, const Headers& headers = {});
+    static std::shared_ptr<WebRequest> Post(const std::string& url, const WebForm& form,
+                                            const Headers& headers = {});
 
   private:
     static std::shared_ptr<WebRequest> NoClient(const std::string& url);

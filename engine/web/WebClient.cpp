@@ -14,9 +14,13 @@ struct WebClient::Transfer {
     std::shared_ptr<WebRequest> request;
     // libcurl reads the body from here while it sends; it has to outlive the transfer.
     std::string postBody;
+    curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    ~Transfer() { curl_easy_cleanup(easy); }
+    ~Transfer() {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
 };
 
 namespace {
@@ -44,7 +48,8 @@ WebClient::~WebClient() {
     curl_multi_cleanup(multi);
 }
 
-std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string postBody, bool isPost) {
+std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string postBody, bool isPost,
+                                             const Headers& headers) {
     auto request = std::make_shared<WebRequest>(url);
     auto transfer = std::make_unique<Transfer>();
     transfer->easy = curl_easy_init();
@@ -70,6 +75,9 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(transfer->postBody.size()));
     }
+    for (const auto& [name, value] : headers)
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     CURLMcode added = curl_multi_add_handle(multi, easy);
     if (added != CURLM_OK) {
         request->Finish(std::string("cannot start the request: ") + curl_multi_strerror(added));

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/web/WebForm.h"
@@ -25,9 +27,13 @@ class WebClient : public EngineSystem {
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    std::shared_ptr<WebRequest> Get(const std::string& url);
+    // Extra request headers, name and value (an "Authorization" that must not travel in the address).
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    std::shared_ptr<WebRequest> Get(const std::string& url, const Headers& headers = {});
     // The form's fields URL-encoded, in their order, as the request body.
-    std::shared_ptr<WebRequest> Post(const std::string& url, const WebForm& form);
+    std::shared_ptr<WebRequest> Post(const std::string& url, const WebForm& form,
+                                     const Headers& headers = {});
 
     void Poll();
     std::size_t runningCount() const { return transfers.size(); }
@@ -39,7 +45,9 @@ class WebClient : public EngineSystem {
   private:
     struct Transfer;
 
-    std::shared_ptr<WebRequest> Start(const std::string& url, std::string postBody, bool isPost);
+    std::shared_ptr<WebRequest> Start(const std::string& url, std::string postBody, bool isPost,
+                                      const Headers& headers);
+    static std::shared_ptr<WebRequest> Refused(const std::string& url);
     void DropReleased();
     void FinishCompleted();
 

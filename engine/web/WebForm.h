@@ -16,6 +16,10 @@ class WebForm {
     std::string Encode() const;
 
     static std::string EncodeComponent(const std::string& text);
+    // The fields of "name=value&name=value" (a form body or an address's query), in their order, with
+    // "+" and %XX undone. A broken %XX stays as it was written.
+    static std::vector<std::pair<std::string, std::string>> Decode(const std::string& encoded);
+    static std::string DecodeComponent(const std::string& text);
 
   private:
     std::vector<std::pair<std::string, std::string>> fields_;

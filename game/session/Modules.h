@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector.h"
 #include "engine/device/LocalDateTime.h"
+#include "engine/services/SocialNetwork.h"
 #include "engine/ui/Text.h"
 #include "game/session/ListChallengeClass.h"
 #include "game/session/ListMissionsClass.h"
@@ -383,6 +384,12 @@ class Modules {
     static void SaveRaceCounters();
     static void SaveNewDateTime(const std::string& firstSave);
     static LocalDateTime LoadOldDateTime(const std::string& firstSave);
+
+    // Sharing the game on the social network (game/online/Modules.Social.cpp): the share reward
+    // (the character codeHeroReward) is owned, the share itself, and its reward, paid whatever the outcome.
+    static bool CheckReceivedFB();
+    static void ClickShareFB();
+    static void RewardShareFB(const SocialNetwork::DialogResult& result);
 
     // Progression (game/progression): the free reward named by itemBonusViewAds; the values derived from
     // the active mission and challenge records, and their head-up panels.

@@ -10,6 +10,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/localisation/LanguageLabel.h"
+#include "game/online/MessageInviteFB.h"
 #include "game/session/ButtonItemBuy.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
@@ -101,6 +102,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(textButHero)             \
     X(textButShop)             \
     X(textButOnline)           \
+    X(textButShare)            \
+    X(textButInvite)           \
     X(textButApply)            \
     X(textButCancel)           \
     X(textFindOpponents)       \
@@ -132,6 +135,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick)
         .Method("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick)
         .Method("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick)
+        .Method("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook)
+        .Method("ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook)
         .Method("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick)
         .Method("OnFocusLost", &PageMainGame::OnFocusLost)
         .Method("CreateButtonItemBuys", &PageMainGame::CreateButtonItemBuys)
@@ -495,6 +500,24 @@ void PageMainGame::ButtonChallengeClick() {
     OpenBox(challengeBox, {}, {});
 }
 
+void PageMainGame::ButtonShareFacebook() {
+    if (!Modules::CheckReceivedFB()) {
+        OpenBox(shareFBBox, "MessageShareFB", "StartShowMessage");
+        return;
+    }
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    Modules::ClickShareFB();
+}
+
+void PageMainGame::ButtonInviteFacebook() {
+    if (Modules::coinMaxInvite > 0) {
+        OpenBox(inviteFBBox, "MessageInviteFB", "StartShowMessage");
+        return;
+    }
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    MessageInviteFB::SendInvitation(nullptr);
+}
+
 void PageMainGame::UpdateKeys() {
     if (Text* label = textTotalKeySave.Get()) label->text = std::to_string(Modules::totalKey);
 }
@@ -522,6 +545,8 @@ void PageMainGame::ChangeAllLanguage() {
     LanguageLabel::Title(textButHero.Get(), AllLanguages::menuHero);
     LanguageLabel::Title(textButShop.Get(), AllLanguages::menuShop);
     LanguageLabel::Title(textButOnline.Get(), AllLanguages::menuOnline);
+    LanguageLabel::Title(textButShare.Get(), AllLanguages::menuShare);
+    LanguageLabel::Title(textButInvite.Get(), AllLanguages::menuInvite);
     LanguageLabel::Title(textButApply.Get(), AllLanguages::menuApply);
     LanguageLabel::Title(textButCancel.Get(), AllLanguages::menuCancel);
     LanguageLabel::Title(textFindOpponents.Get(), AllLanguages::menuFindOpponents);

@@ -67,8 +67,8 @@ class PageMainGame : public Component {
 
     // Labels in the current language.
     Ref<Text> textTapToPlay, textButMission, textButChallenge, textButUpVideo, textButTopRun, textButHero,
-        textButShop, textButOnline, textButApply, textButCancel, textFindOpponents, textTitleBonusFirst,
-        textContentBonusFirst, textButtonBonusFirst, textNoteGetFree;
+        textButShop, textButOnline, textButShare, textButInvite, textButApply, textButCancel,
+        textFindOpponents, textTitleBonusFirst, textContentBonusFirst, textButtonBonusFirst, textNoteGetFree;
 
     static constexpr double doubleTapTime = 0.25;
     static constexpr float doubleTapDistance = 10;
@@ -115,6 +115,10 @@ class PageMainGame : public Component {
     void ButtonKeyMenuClick();
     void ButtonMissionsClick();
     void ButtonChallengeClick();
+    // Share: at once when the reward is owned, else through the share offer. Invite: through the offer
+    // while invitations still pay, else at once and unpaid.
+    void ButtonShareFacebook();
+    void ButtonInviteFacebook();
     void UpdateKeys();
     void UpdateNeedKeys(int total);
     bool CheckNoMessageShow() const;

@@ -162,8 +162,9 @@ void TestHttpServer::Serve(int connection) {
         WaitAtGate();
         std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
                            "\r\nContent-Type: " + response.contentType +
-                           "\r\nContent-Length: " + std::to_string(response.body.size()) +
-                           "\r\nConnection: close\r\n\r\n";
+                           "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n";
+        if (!response.location.empty()) head += "Location: " + response.location + "\r\n";
+        head += "Connection: close\r\n\r\n";
         SendAll(connection, head + response.body);
     }
     close(connection);

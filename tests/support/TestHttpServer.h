@@ -29,6 +29,7 @@ struct TestHttpResponse {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain";
+    std::string location;  // sent as the Location header of a redirect when not empty
 };
 
 // A small HTTP/1.1 server on 127.0.0.1 at a free port, for tests of the game's web clients. Every request

@@ -17,6 +17,9 @@ struct WebClient::Transfer {
     std::shared_ptr<WebRequest> request;
     // The browser reads the body from here while it sends; it has to outlive the transfer.
     std::string postBody;
+    // The browser's header list: names and values in turn, then a null; it points into `headerTexts`.
+    std::vector<std::string> headerTexts;
+    std::vector<const char*> headerList;
     bool finished = false;
     std::string failure;
     std::vector<std::uint8_t> reply;
@@ -59,7 +62,8 @@ WebClient::~WebClient() {
     transfers.clear();
 }
 
-std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string postBody, bool isPost) {
+std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string postBody, bool isPost,
+                                             const Headers& headers) {
     auto request = std::make_shared<WebRequest>(url);
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
         request->Finish("only http and https addresses are fetched");
@@ -69,7 +73,17 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
     transfer->request = request;
     transfer->postBody = std::move(postBody);
 
-    static const char* const formHeaders[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
+    if (isPost) {
+        transfer->headerTexts.emplace_back("Content-Type");
+        transfer->headerTexts.emplace_back("application/x-www-form-urlencoded");
+    }
+    for (const auto& [name, value] : headers) {
+        transfer->headerTexts.push_back(name);
+        transfer->headerTexts.push_back(value);
+    }
+    for (const std::string& text : transfer->headerTexts)
+        transfer->headerList.push_back(text.c_str());
+    transfer->headerList.push_back(nullptr);
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
     std::strcpy(attributes.requestMethod, isPost ? "POST" : "GET");
@@ -78,8 +92,8 @@ std::shared_ptr<WebRequest> WebClient::Start(const std::string& url, std::string
     attributes.onsuccess = Transfer::Succeeded;
     attributes.onerror = Transfer::Failed;
     attributes.userData = transfer.get();
+    attributes.requestHeaders = transfer->headerList.data();
     if (isPost) {
-        attributes.requestHeaders = formHeaders;
         attributes.requestData = transfer->postBody.data();
         attributes.requestDataSize = transfer->postBody.size();
     }

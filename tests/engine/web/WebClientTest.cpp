@@ -86,6 +86,36 @@ TEST_F(WebClientTest, GetReturnsTheReplyAsTextAndBytes) {
     EXPECT_EQ(request->texture(), nullptr);
 }
 
+TEST_F(WebClientTest, ExtraHeadersTravelWithGetsAndPosts) {
+    const WebClient::Headers headers{{"Authorization", "Bearer abc.DEF-123"}};
+    WebForm form;
+    form.AddField("score", 7);
+    auto get = client.Get(server.Url("/list"), headers);
+    auto post = client.Post(server.Url("/vantrek/PostScore.php"), form, headers);
+    PollUntilDone(client, *get);
+    PollUntilDone(client, *post);
+
+    ASSERT_EQ(server.requests().size(), 2u);
+    for (const TestHttpRequest& received : server.requests())
+        EXPECT_EQ(received.Header("Authorization"), "Bearer abc.DEF-123") << received.method;
+}
+
+TEST_F(WebClientTest, AHeaderThatCouldWriteAnotherIsRefusedBeforeAnythingIsSent) {
+    const WebClient::Headers cases[] = {
+        {{"Authorization", "Bearer x\r\nX-Admin: 1"}},
+        {{"Authorization", "Bearer x\nX-Admin: 1"}},
+        {{"X-A\r\nB", "1"}},
+        {{"", "1"}},
+    };
+    for (const WebClient::Headers& headers : cases) {
+        auto request = client.Get(server.Url("/list"), headers);
+        EXPECT_TRUE(request->isDone());
+        EXPECT_NE(request->error(), "");
+    }
+    client.Poll();
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(WebClientTest, PictureIsDownloadedAndDecodedWithRowZeroAtTheBottom) {
     auto request = client.Get(server.Url("/avatar.png"));
     PollUntilDone(client, *request);

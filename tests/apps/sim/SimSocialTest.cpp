@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "engine/web/WebClient.h"
+#include "tests/support/FakeGraphService.h"
+#include "tests/support/SimProcess.h"
+#include "tests/support/TempDirectory.h"
+
+namespace vantrek {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The player's browser for a simulator: an `xdg-open` found first on PATH that leaves each address it is
+// given in a file, and a thread that opens them as a browser would (the service's page answers with a
+// redirect to the game, which the fetch follows).
+class StandInBrowser {
+  public:
+    StandInBrowser() : oldPath(std::getenv("PATH")) {
+        const std::filesystem::path program = folder.path() / "xdg-open";
+        std::ofstream(program)
+            << "#!/bin/sh\necho \"$1\" > \"$0.$$.tmp\" && mv \"$0.$$.tmp\" \"$0.$$.url\"\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        setenv("PATH", (folder.path().string() + ":" + oldPath).c_str(), 1);
+        opener = std::thread([this] { Open(); });
+    }
+    ~StandInBrowser() {
+        stopping = true;
+        opener.join();
+        setenv("PATH", oldPath.c_str(), 1);
+    }
+    int pagesOpened() const { return opened; }
+
+  private:
+    void Open() {
+        WebClient client(5s);
+        std::set<std::filesystem::path> seen;
+        while (!stopping) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                if (entry.path().extension() != ".url" || !seen.insert(entry.path()).second) continue;
+                std::ifstream in(entry.path());
+                std::string url;
+                std::getline(in, url);
+                auto page = client.Get(url);
+                while (!page->isDone() && !stopping) {
+                    client.Poll();
+                    std::this_thread::sleep_for(1ms);
+                }
+                ++opened;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    test::TempDirectory folder;
+    std::string oldPath;
+    std::atomic<bool> stopping{false};
+    std::atomic<int> opened{0};
+    std::thread opener;
+};
+
+// The friends flow as the game runs it: the sign-in through the browser, the check of the stored score,
+// the re-post of the higher one, the friends' first names and the opponents at or above the best.
+TEST(SimSocial, SignInThenFriendsScoresAndOpponentsThroughTheSettingsGivenOnTheCommandLine) {
+    test::FakeGraphService service;
+    service.SetFriends({{"2002", "Bo Lindqvist"}, {"3003", "Maria de la Cruz"}, {"4004", "Chen"}});
+    service.SetScore("1001", 8000);
+    service.SetScore("2002", 9000);
+    service.SetScore("3003", 6000);
+    service.SetScore("4004", 5999);
+    StandInBrowser browser;
+    const SocialNetworkSettings where = service.NetworkSettings();
+    const std::string controller = "/FacebookController#FacebookController";
+    const auto run = test::RunSimulator(
+        {
+            R"({"op":"boot"})",
+            R"({"op":"set","path":"Modules.countryEnemy","value":0})",
+            R"({"op":"set","path":"Modules.totalScore","value":6000})",
+            R"({"op":"call","path":"/FacebookController","component":"FacebookController","method":"FBlogin"})",
+            R"({"op":"until","path":"Modules.fbName","equals":"Anna","timeout":30})",
+            R"({"op":"call","path":"/FacebookController","component":"FacebookController","method":"PostScore","args":[true]})",
+            R"({"op":"until","path":")" + controller + R"(.isPostDone","equals":true,"timeout":30})",
+            R"({"op":"set","path":")" + controller + R"(.getEnemy","value":true})",
+            R"({"op":"call","path":"/FacebookController","component":"FacebookController","method":"GetScores"})",
+            R"({"op":"until","path":")" + controller + R"(.isGetDone","equals":true,"timeout":30})",
+            R"({"op":"get","path":"Modules.fbNameEnemy"})",
+            R"({"op":"get","path":"Modules.fbHighScore"})",
+            R"({"op":"get","path":"Modules.totalCoin"})",
+            R"({"op":"get","path":"Modules.fbID"})",
+        },
+        {"--set", "socialGraphBase=" + where.graphBase, "--set", "socialDialogBase=" + where.dialogBase,
+         "--set", std::string("facebookAppId=") + test::FakeGraphService::appId});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    ASSERT_EQ(run.answers.size(), 14u) << run.standardError;
+    for (const Json& answer : run.answers)
+        EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    // Maria's score equals the best and makes her an opponent; the player's own 8000 does not.
+    EXPECT_EQ(run.answers[10]["value"], (Json{"Bo", "Maria"}));
+    EXPECT_EQ(run.answers[11]["value"], (Json{9000, 6000}));
+    EXPECT_EQ(run.answers[12]["value"], 10000);
+    EXPECT_EQ(run.answers[13]["value"], "1001");
+    // The stored 8000 was above the local best of 6000, so it was posted again.
+    const auto posts = service.RequestsFor("/me/scores");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].body, "score=8000");
+    EXPECT_GE(browser.pagesOpened(), 1);
+}
+
+}  // namespace
+}  // namespace vantrek
