@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/HouseAds.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/RealtimeService.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UIInput.h"
 #include "engine/web/WebClient.h"
@@ -23,6 +24,7 @@ Device& InstallEngineServices(World& world, const std::filesystem::path& dataDir
     world.AddSystem(std::make_unique<WebClient>());
     world.AddSystem(std::make_unique<LocalNotifications>(dataDir));
     world.AddSystem(std::make_unique<HouseAdNetwork>(HouseAdSettings::FromSettings()));
+    world.AddSystem(std::make_unique<RealtimeService>(MakeRelayTransport()));
     PhysicsWorld::Install(world);
     AnimationSystem::Install(world);
     world.AddSystem(std::make_unique<UIInput>());
