@@ -19,11 +19,18 @@ function(vantrek_glob_sources out)
 endfunction()
 
 # Components register themselves from static initialisers, so our libraries are
-# linked whole: otherwise the linker would drop the unreferenced registrations.
+# linked whole: otherwise the linker would drop the unreferenced registrations. A shared library is
+# loaded whole anyway, as long as the linker keeps it though the program names none of its symbols.
 function(vantrek_link_whole target)
   foreach(lib IN LISTS ARGN)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-    # The same library may also arrive through another target's normal link; keep it whole there too.
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+    get_target_property(type ${lib} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY")
+      target_link_libraries(${target} PRIVATE ${lib})
+      target_link_options(${target} PRIVATE "LINKER:--no-as-needed")
+    else()
+      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+      # The same library may also arrive through another target's normal link; keep it whole there too.
+      set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+    endif()
   endforeach()
 endfunction()
