@@ -57,6 +57,12 @@ CommandLine OptionsOf(SimOptions& o) {
                    [&o](const std::string& v) { o.script = v; }},
             Option{"--render", "", "draws every frame, as the screenshot op needs",
                    [&o](const std::string&) { o.render = true; }},
+            Option{"--autopilot", "", "with --race: the autopilot plays the bot's runs",
+                   [&o](const std::string&) { o.autopilot = true; }},
+            Option{"--race", "",
+                   "runs as a race bot in real time: searches online races at the relay of the settings, runs "
+                   "each race and searches again, until SIGINT or SIGTERM; reads no commands",
+                   [&o](const std::string&) { o.race = true; }},
             Option{"--set", "NAME=VALUE", "overrides a setting of settings.json; may be repeated",
                    [&o](const std::string& v) { o.settings.push_back(v); }},
         });
@@ -68,6 +74,8 @@ SimOptions SimOptions::Parse(int argc, char** argv, const std::string& defaultCo
     SimOptions o;
     o.contentDir = defaultContentDir;
     o.help = !OptionsOf(o).Parse(argc, argv);
+    if (o.autopilot && !o.race)
+        throw std::invalid_argument("--autopilot goes with --race (the autopilot op serves the commands)");
     return o;
 }
 
