@@ -52,6 +52,7 @@ void MessageFindOpponent::CallStart() {
     SetShown(numLoading.Get(), false);
     randomRoom = false;
     isClose = false;
+    roomAsked = false;
     countTime = 3;
     stepsAlone_ = 0;
     waitAlone_ = 0;
@@ -124,7 +125,8 @@ void MessageFindOpponent::OnJoinRandomFoundNoRoom() {
     if (isClose || !gameObject().activeSelf()) return;
     RealtimeClient* client = NetworkMagnager::Client();
     // Unnamed: the relay names it. Should the request not go out, the next step searches again.
-    if (!client || !client->CreateRoom("")) randomRoom = false;
+    roomAsked = client && client->CreateRoom("");
+    if (!roomAsked) randomRoom = false;
 }
 
 }  // namespace vantrek

@@ -26,6 +26,9 @@ class MessageFindOpponent : public Component {
     // Search steps (seconds) a player waits alone in its own room before it searches again: drawn
     // anew each time from this range, so two players who would keep missing each other drift apart.
     int minWaitAlone = 4, maxWaitAlone = 8;
+    // This search asked for a room of its own; read (and cleared) by the race component when a room
+    // arrives, which leaves it when the search was closed meanwhile.
+    bool roomAsked = false;
     // The search itself left its room to look again: the race component keeps the dialog open.
     bool searchingAgain = false;
 

@@ -179,9 +179,13 @@ void NetworkMagnager::NamesChanged() {
 
 void NetworkMagnager::OnCreatedRoom() {
     Log::Info("race: room created");
-    if (MessageFindOpponent* search = Search(); search && search->isClose) {
-        CancelRoom();
-        return;
+    // A room the quick match asked for before it was closed is not wanted; one the lobby made is.
+    if (MessageFindOpponent* search = Search(); search && search->roomAsked) {
+        search->roomAsked = false;
+        if (search->isClose) {
+            leaveWhenJoined_ = true;
+            return;
+        }
     }
     Modules::listNamePlayer = {Modules::namePlayOnline};
     NamesChanged();
@@ -190,6 +194,12 @@ void NetworkMagnager::OnCreatedRoom() {
 void NetworkMagnager::OnJoinedRoom() {
     Log::Info("race: joined room");
     RealtimeClient* client = Client();
+    if (leaveWhenJoined_) {
+        // The room becomes this player's only now: it can be left from here.
+        leaveWhenJoined_ = false;
+        CancelRoom();
+        return;
+    }
     if (!client || client->IsHost()) return;
     Call(net::CallTarget::host, "AskJoinRoom", {Modules::namePlayOnline});
 }

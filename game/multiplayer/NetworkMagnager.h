@@ -86,6 +86,7 @@ class NetworkMagnager : public Component {
     bool Call(net::CallTarget target, const std::string& method, std::vector<net::Argument> arguments = {});
 
     RealtimeService::ListenerId listener_ = 0;
+    bool leaveWhenJoined_ = false;
     // The sync objects made in this room, both sides', whether or not the handshake reached them.
     std::vector<Ref<GameObject>> created_;
     // Guests whose join request was taken in this room.
