@@ -18,7 +18,7 @@ using test::InteractiveSim;
 const char* kFind = "/Canvas/FindOpponents";
 const char* kLobby = "/Canvas/NetworkBox";
 const char* kPanel = "/Canvas/Play/ViewEnemy#RunEffectViewEnemy";
-const Json kRed = "#FF0000";
+const Json kRed = Json::array({1.0, 0.0, 0.0, 1.0});
 
 Json Click(const std::string& path) {
     return {{"op", "click"}, {"path", path}};
@@ -100,14 +100,15 @@ TEST_F(TwoSimulatorRace, QuickMatchCountsDownStartsAndTheCrashDecidesWithTheThir
     const std::string number = std::string(kFind) + "/Box/NumLoading#Text.text";
     ASSERT_TRUE(Until([&] {
         const std::string shown = a->Get(number);
-        if (a->Get(std::string("/Canvas/FindOpponents/Box/NumLoading#Text.enabled")) == true &&
+        if (Active(*a, std::string(kFind) + "/Box/NumLoading") &&
             (counted.empty() || counted.back() != shown))
             counted.push_back(shown);
         return a->Get("Modules.startViewOnline") == true && b->Get("Modules.startViewOnline") == true;
     })) << a->Log()
         << b->Log();
     EXPECT_EQ(counted.front(), "3");
-    EXPECT_EQ(a->Get("Modules.statusGame"), "start");
+    EXPECT_TRUE(Until(
+        [&] { return a->Get("Modules.statusGame") == "play" && b->Get("Modules.statusGame") == "play"; }));
     EXPECT_FALSE(Active(*a, kFind));
     // The live views arrive on both sides.
     ASSERT_TRUE(Until([&] {
@@ -158,7 +159,8 @@ TEST_F(TwoSimulatorRace, TheLobbyListsTenOfTwelveRoomsAndRefusesANameOfSpaces) {
     const std::string list = std::string(kLobby) + "/Box/PanelNetwork/ContentFullA/ListRoom";
     auto rows = [&] {
         int count = 0;
-        for (const Json& name : a->Command({{"op", "children"}, {"path", list}})["children"])
+        const Json answer = a->Command({{"op", "children"}, {"path", list}});
+        for (const Json& name : answer["value"])
             count += name == "Item(Clone)";
         return count;
     };
