@@ -1,5 +1,7 @@
 #include "tests/support/InteractiveSim.h"
 
+#include "tests/support/SimProcess.h"
+
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -26,12 +28,7 @@ InteractiveSim::InteractiveSim(const std::vector<std::string>& arguments) {
         close(out[0]);
         std::vector<std::string> command{VANTREK_SIM_PATH};
         command.insert(command.end(), arguments.begin(), arguments.end());
-        std::vector<char*> raw;
-        for (std::string& a : command)
-            raw.push_back(a.data());
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
-        _exit(127);
+        ExecCommand(std::move(command));
     }
     close(in[0]);
     close(out[1]);
