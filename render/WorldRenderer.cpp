@@ -11,11 +11,12 @@ namespace vantrek {
 
 WorldRenderer::WorldRenderer(std::vector<std::filesystem::path> imageFolders)
     : textures_(std::move(imageFolders)) {
-    RenderCapture::SetReader([this](const std::string& target, int width, int height) -> std::optional<Texture> {
-        if (!textures_.IsTarget(target)) return std::nullopt;
-        auto [targetWidth, targetHeight] = textures_.SizeOf(target);
-        return textures_.Target(target, targetWidth, targetHeight).ReadPixels(width, height);
-    });
+    RenderCapture::SetReader(
+        [this](const std::string& target, int width, int height) -> std::optional<Texture> {
+            if (!textures_.IsTarget(target)) return std::nullopt;
+            auto [targetWidth, targetHeight] = textures_.SizeOf(target);
+            return textures_.Target(target, targetWidth, targetHeight).ReadPixels(width, height);
+        });
 }
 
 WorldRenderer::~WorldRenderer() {

@@ -59,10 +59,11 @@ CommandLine OptionsOf(SimOptions& o) {
                    [&o](const std::string&) { o.render = true; }},
             Option{"--autopilot", "", "with --race: the autopilot plays the bot's runs",
                    [&o](const std::string&) { o.autopilot = true; }},
-            Option{"--race", "",
-                   "runs as a race bot in real time: searches online races at the relay of the settings, runs "
-                   "each race and searches again, until SIGINT or SIGTERM; reads no commands",
-                   [&o](const std::string&) { o.race = true; }},
+            Option{
+                "--race", "",
+                "runs as a race bot in real time: searches online races at the relay of the settings, runs "
+                "each race and searches again, until SIGINT or SIGTERM; reads no commands",
+                [&o](const std::string&) { o.race = true; }},
             Option{"--set", "NAME=VALUE", "overrides a setting of settings.json; may be repeated",
                    [&o](const std::string& v) { o.settings.push_back(v); }},
         });

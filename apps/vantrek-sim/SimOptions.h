@@ -19,8 +19,8 @@ struct SimOptions {
     std::optional<std::string> now;  // local date and time; unset: the real clock
     std::string script;              // empty: standard input
     bool render = false;
-    bool autopilot = false;  // with race: the autopilot plays the bot's runs
-    bool race = false;       // runs as the race bot in real time instead of reading commands
+    bool autopilot = false;             // with race: the autopilot plays the bot's runs
+    bool race = false;                  // runs as the race bot in real time instead of reading commands
     std::vector<std::string> settings;  // NAME=VALUE
     bool help = false;                  // --help: print the usage instead of running
 

@@ -55,7 +55,8 @@ int RunRaceBot(vantrek::SimSession& session, const vantrek::SimOptions& options)
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     using Clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameDt));
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameDt));
     auto next = Clock::now();
     while (!gStop.load()) {
         session.RunFrames(1);

@@ -6,7 +6,8 @@
 
 namespace vantrek {
 
-RealtimeService::RealtimeService(std::unique_ptr<net::ClientTransport> transport) : client_(std::move(transport)) {
+RealtimeService::RealtimeService(std::unique_ptr<net::ClientTransport> transport)
+    : client_(std::move(transport)) {
     FanOut(&RealtimeCallbacks::connected);
     FanOut(&RealtimeCallbacks::roomCreated);
     FanOut(&RealtimeCallbacks::roomJoined);

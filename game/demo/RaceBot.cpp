@@ -38,8 +38,10 @@ Texture RaceBot::Badge(int size) {
 }
 
 void RaceBot::Start() {
-    if (Modules::namePlayOnline.empty()) Modules::namePlayOnline = namePrefix + std::to_string(Random::Range(100, 1000));
-    RacePictures::myAvatar = RacePictures::WholeSprite(std::make_shared<Texture>(Badge(RacePictures::kAvatarSize)));
+    if (Modules::namePlayOnline.empty())
+        Modules::namePlayOnline = namePrefix + std::to_string(Random::Range(100, 1000));
+    RacePictures::myAvatar =
+        RacePictures::WholeSprite(std::make_shared<Texture>(Badge(RacePictures::kAvatarSize)));
     Log::Info("race bot ", Modules::namePlayOnline, ": searching");
     SearchAgain();
 }

@@ -15,7 +15,8 @@ void ColorBGWinLose::Reflect(ClassBuilder<ColorBGWinLose>& t) {
 }
 
 void ColorBGWinLose::SetColor(bool winStatus) {
-    if (MeshRenderer* background = matBackground.Get()) background->color = winStatus ? winBackground : loseBackground;
+    if (MeshRenderer* background = matBackground.Get())
+        background->color = winStatus ? winBackground : loseBackground;
     if (MeshRenderer* glow = matGlow.Get()) glow->color = winStatus ? winGlow : loseGlow;
 }
 

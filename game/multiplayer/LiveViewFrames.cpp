@@ -42,7 +42,8 @@ Texture LiveViewFrames::SketchView(int width, int height) {
     const Vector3 p = character->transform.position();
     const float across = std::clamp((p.x + 7.5f) / 15.0f, 0.0f, 1.0f);
     const int cx = static_cast<int>(std::lround(across * static_cast<float>(width)));
-    const int lift = static_cast<int>(std::lround(std::clamp(p.y, 0.0f, 10.0f) * static_cast<float>(height) / 40));
+    const int lift =
+        static_cast<int>(std::lround(std::clamp(p.y, 0.0f, 10.0f) * static_cast<float>(height) / 40));
     const int half = std::max(width / 12, 1);
     Fill(picture, cx - half, 2 + lift, cx + half, 2 + lift + height / 5, {1.0f, 0.55f, 0.1f, 1});
     return picture;

@@ -84,7 +84,8 @@ void MessageNetwork::ListenOnce() {
     RealtimeCallbacks callbacks;
     // The relay's later refusals get the notice an immediate one gets.
     callbacks.requestFailed = [this](net::Request request, net::Failure) {
-        if (const std::string notice = NoticeFor(request); Showing() && !notice.empty()) ShowQuickMessage(notice, 1);
+        if (const std::string notice = NoticeFor(request); Showing() && !notice.empty())
+            ShowQuickMessage(notice, 1);
     };
     callbacks.joinRandomFoundNoRoom = [this] {
         if (Showing()) ShowQuickMessage(kNoticeNoRoom, 1);
@@ -148,7 +149,8 @@ void MessageNetwork::UpdateRooms() {
     item->SetActive(false);
 }
 
-bool MessageNetwork::CheckAndSave(InputField* input, std::string& stored, void (*save)(), const char* restore) {
+bool MessageNetwork::CheckAndSave(InputField* input, std::string& stored, void (*save)(),
+                                  const char* restore) {
     const std::string name = OnlineNames::Trim(input ? input->text : "");
     if (!OnlineNames::IsValid(name)) {
         SetPlaceholderColor(input, {1, 0, 0, 1});

@@ -16,8 +16,8 @@ namespace vantrek {
 //
 // JSON: {"type": "MessageNetwork", "panelNetwork": "Path", "panelRanking": "Path", "contentFullA": "Path",
 //        "loadingTextA": "Path", "contentFullB": "Path", "loadingTextB": "Path", "inputNamePlay": "Path",
-//        "inputNameRoom": "Path", "originColorPlay": [..], "originColorRoom": [..], "contentListRoom": "Path",
-//        "quickMessageBox": "Path", "textContentMessage": "Path", "roomBox": "Path"}
+//        "inputNameRoom": "Path", "originColorPlay": [..], "originColorRoom": [..], "contentListRoom":
+//        "Path", "quickMessageBox": "Path", "textContentMessage": "Path", "roomBox": "Path"}
 class MessageNetwork : public Component {
     VANTREK_COMPONENT(MessageNetwork)
     static void Reflect(ClassBuilder<MessageNetwork>& t);
@@ -25,7 +25,8 @@ class MessageNetwork : public Component {
     static constexpr int kMostRows = 10;
     static constexpr const char* kNoticeNameTaken = "Room name already exists, please enter another name!";
     static constexpr const char* kNoticeNoRoom = "No room is found at this time, please create a new room!";
-    static constexpr const char* kNoticeStarted = "The race was started in this room, please choose another room!";
+    static constexpr const char* kNoticeStarted =
+        "The race was started in this room, please choose another room!";
 
     Ref<GameObject> panelNetwork, panelRanking;
     Ref<GameObject> contentFullA, loadingTextA, contentFullB, loadingTextB;

@@ -1,6 +1,6 @@
+#include "game/session/Modules.h"
 #include "engine/ui/UIGradient.h"
 #include "game/localisation/LanguageLabel.h"
-#include "game/session/Modules.h"
 
 namespace vantrek {
 namespace {
@@ -24,7 +24,8 @@ void Modules::ShowMessageWinLose(int typeMessage, const std::string& textTitle, 
         auto* gradient = title->gameObject().GetComponent<UIGradient>();
         if (typeMessage == 0 || typeMessage == 1) {
             if (gradient) gradient->bottomColor = typeMessage == 1 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
-            title->text = LanguageLabel::Current(typeMessage == 1 ? AllLanguages::playYouLose : AllLanguages::playYouWin);
+            title->text = LanguageLabel::Current(typeMessage == 1 ? AllLanguages::playYouLose
+                                                                  : AllLanguages::playYouWin);
         }
         if (!font.empty()) title->font = font;
     }
@@ -40,7 +41,8 @@ void Modules::ShowMessageWinLose(int typeMessage, const std::string& textTitle, 
     if (withBonus) {
         if (bonusTitle) bonusTitle->text = textTitle;
         if (bonusAmount)
-            bonusAmount->text = "+" + std::to_string(valueBonus) + " " + LanguageLabel::Current(AllLanguages::playCoins);
+            bonusAmount->text =
+                "+" + std::to_string(valueBonus) + " " + LanguageLabel::Current(AllLanguages::playCoins);
     }
 }
 

@@ -93,7 +93,8 @@ void NetworkMagnager::OnDestroy() {
     if (RealtimeService* service = RealtimeService::Current()) service->Forget(listener_);
 }
 
-bool NetworkMagnager::Call(net::CallTarget target, const std::string& method, std::vector<net::Argument> arguments) {
+bool NetworkMagnager::Call(net::CallTarget target, const std::string& method,
+                           std::vector<net::Argument> arguments) {
     RealtimeClient* client = Client();
     return client && client->Call(kRaceView, target, method, std::move(arguments));
 }
@@ -102,7 +103,8 @@ void NetworkMagnager::SyncAvatar() {
     const auto& picture = RacePictures::myAvatar;
     if (picture && picture->texture()) {
         auto jpeg = ImageCodec::EncodeJpeg(*picture->texture(), kAvatarJpegQuality);
-        if (!jpeg.empty() && Call(net::CallTarget::others, "SendSyncAvatar", {net::Bytes(std::move(jpeg))})) return;
+        if (!jpeg.empty() && Call(net::CallTarget::others, "SendSyncAvatar", {net::Bytes(std::move(jpeg))}))
+            return;
     }
     Call(net::CallTarget::others, "SendNullAvatar");
 }
@@ -139,8 +141,10 @@ void NetworkMagnager::ResetRoom() {
     askedToJoin_.clear();
     NamesChanged();
     // Every race ends with a result, even one whose panel has not been shown yet.
-    if (Modules::startViewOnline) CallOn(Modules::panelViewEnemy.Get(), "RunEffectViewEnemy", "StartView", {false});
-    if (PageMainGame* page = PageMainGame::OnMainCamera()) CallOn(page->buttonPause.Get(), "ButtonStatus", "Enable");
+    if (Modules::startViewOnline)
+        CallOn(Modules::panelViewEnemy.Get(), "RunEffectViewEnemy", "StartView", {false});
+    if (PageMainGame* page = PageMainGame::OnMainCamera())
+        CallOn(page->buttonPause.Get(), "ButtonStatus", "Enable");
     if (MessageFindOpponent* search = Search(); search && search->searchingAgain) {
         search->searchingAgain = false;
         return;
@@ -148,14 +152,16 @@ void NetworkMagnager::ResetRoom() {
     SetShown(messageFindBox.Get(), false);
 }
 
-std::string NetworkMagnager::ImportDataArray(const std::vector<std::string>& listInput, const std::string& charSplit) {
+std::string NetworkMagnager::ImportDataArray(const std::vector<std::string>& listInput,
+                                             const std::string& charSplit) {
     std::string joined;
     for (size_t i = 0; i < listInput.size(); ++i)
         joined += (i == 0 ? "" : charSplit) + listInput[i];
     return joined;
 }
 
-std::vector<std::string> NetworkMagnager::ExportDataArray(const std::string& dataInput, const std::string& charSplit) {
+std::vector<std::string> NetworkMagnager::ExportDataArray(const std::string& dataInput,
+                                                          const std::string& charSplit) {
     std::vector<std::string> parts;
     size_t from = 0;
     while (true) {
@@ -211,7 +217,8 @@ void NetworkMagnager::OnLeftRoom() {
 
 void NetworkMagnager::OnOtherPlayerLeft() {
     Log::Info("race: the other player left");
-    if (Modules::startViewOnline) CallOn(Modules::panelViewEnemy.Get(), "RunEffectViewEnemy", "StartView", {true});
+    if (Modules::startViewOnline)
+        CallOn(Modules::panelViewEnemy.Get(), "RunEffectViewEnemy", "StartView", {true});
     CancelRoom();
 }
 
@@ -237,7 +244,8 @@ void NetworkMagnager::OnRemoteCall(const RemoteCall& call) {
         if (client->IsHost() && fromOther) SendSyncClient();
     } else if (!fromHost) {
         // The rest is the host's to say; from anyone else it is a forgery.
-        Log::Warning("race: ignored ", method, " from player ", call.senderId, ", who is not the room's host");
+        Log::Warning("race: ignored ", method, " from player ", call.senderId,
+                     ", who is not the room's host");
     } else if (method == "SendJoinRoom") {
         if (const std::string* data = TextArgument(call)) SendJoinRoom(*data);
     } else if (method == "SendKickPlayer") {
@@ -276,10 +284,12 @@ void NetworkMagnager::OnObjectCreated(const net::ObjectInfo& object) {
 
 void NetworkMagnager::AskJoinRoom(std::uint32_t senderId, const std::string& namePlayer) {
     if (!OnlineNames::IsValid(namePlayer)) {
-        Log::Warning("race: refused the join request of player ", senderId, " with the name '", namePlayer, "'");
+        Log::Warning("race: refused the join request of player ", senderId, " with the name '", namePlayer,
+                     "'");
         return;
     }
-    if (Modules::listNamePlayer.size() >= net::kMaxRoomPlayers || !askedToJoin_.insert(senderId).second) return;
+    if (Modules::listNamePlayer.size() >= net::kMaxRoomPlayers || !askedToJoin_.insert(senderId).second)
+        return;
     Modules::listNamePlayer.push_back(namePlayer);
     Call(net::CallTarget::others, "SendJoinRoom", {ImportDataArray(Modules::listNamePlayer, ";")});
     NamesChanged();
@@ -297,7 +307,8 @@ void NetworkMagnager::SendKickPlayer(const std::string& namePlayKick) {
 }
 
 void NetworkMagnager::SendSyncAvatar(const std::vector<std::uint8_t>& imageCode) {
-    auto decoded = RacePictures::DecodeWithin(imageCode, RacePictures::kAvatarSize, RacePictures::kAvatarSize);
+    auto decoded =
+        RacePictures::DecodeWithin(imageCode, RacePictures::kAvatarSize, RacePictures::kAvatarSize);
     if (!decoded) return;
     receiveImage = std::move(decoded);
     RacePictures::enemyAvatar = RacePictures::WholeSprite(receiveImage);

@@ -57,8 +57,10 @@ class NetworkMagnager : public Component {
     void ResetRoom();
     void DisconectNetwork();
 
-    static std::string ImportDataArray(const std::vector<std::string>& listInput, const std::string& charSplit);
-    static std::vector<std::string> ExportDataArray(const std::string& dataInput, const std::string& charSplit);
+    static std::string ImportDataArray(const std::vector<std::string>& listInput,
+                                       const std::string& charSplit);
+    static std::vector<std::string> ExportDataArray(const std::string& dataInput,
+                                                    const std::string& charSplit);
 
     // Handlers of the client's callbacks.
     void OnCreatedRoom();

@@ -15,8 +15,8 @@ std::shared_ptr<Texture> RacePictures::DecodeWithin(std::span<const std::uint8_t
         return nullptr;
     }
     if (size->first > maxWidth || size->second > maxHeight) {
-        Log::Warning("race: dropped a picture of ", size->first, " x ", size->second, ", larger than ", maxWidth,
-                     " x ", maxHeight);
+        Log::Warning("race: dropped a picture of ", size->first, " x ", size->second, ", larger than ",
+                     maxWidth, " x ", maxHeight);
         return nullptr;
     }
     auto decoded = ImageCodec::Decode(bytes);

@@ -17,7 +17,8 @@ void SendViewEnemyNew::Reflect(ClassBuilder<SendViewEnemyNew>& t) {
         .Field("maxPing", &SendViewEnemyNew::maxPing)
         .Field("viewId", &SendViewEnemyNew::viewId)
         .Field("statusSend", &SendViewEnemyNew::statusSend);
-    t.Method("CallStart", &SendViewEnemyNew::CallStart).Method("UpdateSendImage", &SendViewEnemyNew::UpdateSendImage);
+    t.Method("CallStart", &SendViewEnemyNew::CallStart)
+        .Method("UpdateSendImage", &SendViewEnemyNew::UpdateSendImage);
 }
 
 bool SendViewEnemyNew::MayCapture(int maxPing) {
