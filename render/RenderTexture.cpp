@@ -1,5 +1,7 @@
 #include "render/RenderTexture.h"
 
+#include <algorithm>
+
 #include <epoxy/gl.h>
 
 #include <stdexcept>
@@ -35,6 +37,16 @@ RenderTexture::~RenderTexture() {
 void RenderTexture::Bind() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+Texture RenderTexture::ReadPixels(int width, int height) {
+    Texture picture(std::min(width, width_), std::min(height, height_));
+    Bind();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // GL's rows and the texture's both run bottom first.
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    Unbind();
+    return picture;
 }
 
 void RenderTexture::Unbind() {

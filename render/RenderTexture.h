@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/web/Texture.h"
+
 namespace vantrek {
 
 // An offscreen colour and depth target, drawn by a second camera and shown by a raw image (the
@@ -14,6 +16,9 @@ class RenderTexture {
     int width() const { return width_; }
     int height() const { return height_; }
     unsigned texture() const { return colour_; }
+
+    // The lower-left `width` x `height` corner, cut to the target.
+    Texture ReadPixels(int width, int height);
 
     // Draws go here until Unbind; the previous framebuffer comes back afterwards.
     void Bind();

@@ -4,14 +4,24 @@
 
 #include "engine/core/World.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderCapture.h"
 #include "render/SceneSnapshot.h"
 
 namespace vantrek {
 
 WorldRenderer::WorldRenderer(std::vector<std::filesystem::path> imageFolders)
-    : textures_(std::move(imageFolders)) {}
+    : textures_(std::move(imageFolders)) {
+    RenderCapture::SetReader(
+        [this](const std::string& target, int width, int height) -> std::optional<Texture> {
+            if (!textures_.IsTarget(target)) return std::nullopt;
+            auto [targetWidth, targetHeight] = textures_.SizeOf(target);
+            return textures_.Target(target, targetWidth, targetHeight).ReadPixels(width, height);
+        });
+}
 
-WorldRenderer::~WorldRenderer() = default;
+WorldRenderer::~WorldRenderer() {
+    RenderCapture::SetReader({});
+}
 
 void WorldRenderer::Render(const World& world, int width, int height) {
     SceneSnapshot snapshot(world);

@@ -65,6 +65,13 @@ CommandLine OptionsOf(SimOptions& o) {
                    "plays a recording (of either program) again exactly, on its saved data in a temporary "
                    "folder, then reads the commands",
                    [&o](const std::string& v) { o.replay = v; }},
+            Option{"--autopilot", "", "with --race: the autopilot plays the bot's runs",
+                   [&o](const std::string&) { o.autopilot = true; }},
+            Option{
+                "--race", "",
+                "runs as a race bot in real time: searches online races at the relay of the settings, runs "
+                "each race and searches again, until SIGINT or SIGTERM; reads no commands",
+                [&o](const std::string&) { o.race = true; }},
             Option{"--set", "NAME=VALUE", "overrides a setting of settings.json; may be repeated",
                    [&o](const std::string& v) { o.settings.push_back(v); }},
         });
@@ -76,6 +83,8 @@ SimOptions SimOptions::Parse(int argc, char** argv, const std::string& defaultCo
     SimOptions o;
     o.contentDir = defaultContentDir;
     o.help = !OptionsOf(o).Parse(argc, argv);
+    if (o.autopilot && !o.race)
+        throw std::invalid_argument("--autopilot goes with --race (the autopilot op serves the commands)");
     return o;
 }
 

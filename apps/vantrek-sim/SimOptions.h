@@ -21,6 +21,8 @@ struct SimOptions {
     bool render = false;
     std::string record;                 // a file the session's input is recorded into
     std::string replay;                 // a recording played before the commands are read
+    bool autopilot = false;             // with race: the autopilot plays the bot's runs
+    bool race = false;                  // runs as the race bot in real time instead of reading commands
     std::vector<std::string> settings;  // NAME=VALUE
     bool help = false;                  // --help: print the usage instead of running
 

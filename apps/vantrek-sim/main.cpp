@@ -1,7 +1,11 @@
 // vantrek-sim: the real game, headless, driven by JSON lines on standard input (or --script).
 // Every command gets exactly one JSON line on standard output; logs go to standard error.
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "SimOptions.h"
 #include "SimSession.h"
@@ -34,6 +38,37 @@ int Serve(vantrek::SimSession& session, std::istream& in) {
     return 0;
 }
 
+std::atomic<bool> gStop{false};
+
+void RequestStop(int) {
+    gStop.store(true);
+}
+
+// The race bot: its scene played in real time, because the relay and the other player keep real time.
+int RunRaceBot(vantrek::SimSession& session, const vantrek::SimOptions& options) {
+    vantrek::Json loaded = session.Handle(R"({"op":"load","scene":"RaceBot"})");
+    if (!loaded.value("ok", false)) {
+        std::cerr << "vantrek-sim: the race bot cannot start: " << loaded.value("error", "") << "\n";
+        return 2;
+    }
+    if (options.autopilot) session.Handle(R"({"op":"autopilot","on":true})");
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    using Clock = std::chrono::steady_clock;
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameDt));
+    auto next = Clock::now();
+    while (!gStop.load()) {
+        session.RunFrames(1);
+        next += frame;
+        // A machine too busy to keep up runs on from now rather than racing to catch up.
+        if (Clock::now() > next + std::chrono::seconds(1)) next = Clock::now();
+        std::this_thread::sleep_until(next);
+    }
+    session.Handle(R"({"op":"quit"})");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +80,7 @@ int main(int argc, char** argv) {
         }
         vantrek::SimSession session(options);
         session.PlayReplay();
+        if (options.race) return RunRaceBot(session, options);
         if (options.script.empty()) return Serve(session, std::cin);
         std::ifstream script(options.script);
         if (!script) {

@@ -20,8 +20,10 @@ class WebSocketClientTransport : public ClientTransport {
     void Close() override;
     std::vector<TransportEvent> Poll() override;
 
-  private:
+    // The open socket and what it reported; each platform's file defines it.
     struct Link;
+
+  private:
     std::string host_;
     std::uint16_t port_;
     std::shared_ptr<Link> link_;

@@ -8,6 +8,7 @@
 #include "engine/services/HouseAds.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/LocationService.h"
+#include "engine/services/RealtimeService.h"
 #include "engine/services/SocialNetwork.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UIInput.h"
@@ -27,6 +28,7 @@ Device& InstallEngineServices(World& world, const std::filesystem::path& dataDir
     world.AddSystem(std::make_unique<HouseAdNetwork>(HouseAdSettings::FromSettings()));
     world.AddSystem(std::make_unique<LocationService>(LocationService::FromSettings()));
     world.AddSystem(std::make_unique<SocialNetwork>(SocialNetworkSettings::FromSettings()));
+    world.AddSystem(std::make_unique<RealtimeService>(MakeRelayTransport()));
     PhysicsWorld::Install(world);
     AnimationSystem::Install(world);
     world.AddSystem(std::make_unique<UIInput>());

@@ -63,6 +63,8 @@ class RealtimeClient {
     bool InLobby() const { return state_ == State::lobby && !pendingRoom_; }
     bool InRoom() const { return state_ == State::room; }
     bool IsHost() const { return InRoom() && hostId_ == playerId_; }
+    // The room's host; a call only the host may make is obeyed only from this player.
+    std::uint32_t HostId() const { return InRoom() ? hostId_ : 0; }
     std::uint32_t PlayerId() const { return playerId_; }
     const std::string& RoomName() const { return roomName_; }
     int PlayerCount() const { return static_cast<int>(players_.size()); }

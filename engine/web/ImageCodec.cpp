@@ -42,6 +42,14 @@ std::optional<Texture> ImageCodec::Decode(std::span<const std::uint8_t> encoded)
     return texture;
 }
 
+std::optional<std::pair<int, int>> ImageCodec::Size(std::span<const std::uint8_t> encoded) {
+    if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    int width = 0, height = 0, inFile = 0;
+    if (!stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width, &height, &inFile))
+        return std::nullopt;
+    return std::pair{width, height};
+}
+
 std::vector<std::uint8_t> ImageCodec::EncodeJpeg(const Texture& texture, int quality) {
     std::vector<std::uint8_t> out;
     if (texture.pixels_.empty()) return out;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/web/Texture.h"
@@ -14,6 +15,8 @@ namespace vantrek {
 class ImageCodec {
   public:
     static std::optional<Texture> Decode(std::span<const std::uint8_t> encoded);
+    // Width and height from the header alone, without decoding; none when the bytes are no picture.
+    static std::optional<std::pair<int, int>> Size(std::span<const std::uint8_t> encoded);
     // quality 1 to 100; an empty picture gives no bytes.
     static std::vector<std::uint8_t> EncodeJpeg(const Texture& texture, int quality);
     static std::vector<std::uint8_t> EncodePng(const Texture& texture);

@@ -153,7 +153,11 @@ void HeroController::Update() {
     }
     if (p.y < -50 || p.x > 10 || p.x < -10) {
         Modules::startViewOnline = false;
-        if (GameObject* race = Modules::networkManager.Get()) race->SendMessage("ResetRoom");
+        // No result for a run that left the world, but the room is left so that the opponent is told.
+        if (GameObject* race = Modules::networkManager.Get()) {
+            race->SendMessage("ResetRoom");
+            race->SendMessage("CancelRoom");
+        }
         Modules::statusGame = StatusGame::over;
         Modules::HandleGameOver();
     }

@@ -47,6 +47,12 @@ using LanguageCardList = std::vector<LanguageTextList>;
     X(menuInvite)                  \
     X(menuButtonInvite)            \
     X(menuFindOpponents)           \
+    X(menuRoomLobby)               \
+    X(menuNamePlayer)              \
+    X(menuNameRoom)                \
+    X(menuCreateRoom)              \
+    X(menuJoinRandom)              \
+    X(menuKick)                    \
     X(menuRate)                    \
     X(menuButtonRate)              \
     X(menuNoteRate)                \

@@ -319,6 +319,9 @@ class Modules {
     // The head-up display's two-line road banner: 0 a win, 1 a loss, 2 the bonus road.
     static void ShowMessageBonusRoad(int typeMessage);
 
+    // The race's result banner (game/multiplayer): 0 a win, 1 a loss; the bonus line when one is due.
+    static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
+
     // The life of a run (Modules.RunLifecycle.cpp).
     static void ResetGame();
     static int CostReborn();

@@ -70,6 +70,7 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(roomBox)                 \
     X(findOpponentsBox)        \
     X(resultOnlineBox)         \
+    X(onlineChoiceBox)         \
     X(buttonPause)             \
     X(panelShowBuyItems)       \
     X(enemyLeft)               \
@@ -479,7 +480,7 @@ void PageMainGame::ButtonShopClick() {
 }
 
 void PageMainGame::ButtonOnlineClick() {
-    OpenBox(findOpponentsBox, "MessageFindOpponent", "CallStart");
+    OpenBox(onlineChoiceBox, {}, {});
 }
 
 void PageMainGame::ButtonSkisMenuClick() {
@@ -531,7 +532,7 @@ bool PageMainGame::CheckNoMessageShow() const {
     for (const Ref<GameObject>& box :
          {mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox, getKeysBox, missionsBox,
           challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox,
-          findOpponentsBox, bonusFirstBox, resultOnlineBox})
+          findOpponentsBox, bonusFirstBox, resultOnlineBox, onlineChoiceBox})
         if (box && box->activeSelf()) return false;
     return true;
 }

@@ -33,6 +33,8 @@ class PageMainGame : public Component {
     Ref<GameObject> mesSetting, mesPauseGame, mesCountTime, getSkisBox, getKeysBox, missionsBox, challengeBox,
         listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
         resultOnlineBox;
+    // What the online button opens: quick match or the room lobby.
+    Ref<GameObject> onlineChoiceBox;
     Ref<GameObject> buttonPause;
     // The template of a run-start item button.
     Ref<GameObject> panelShowBuyItems;

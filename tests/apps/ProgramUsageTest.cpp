@@ -32,7 +32,7 @@ std::vector<Program> Programs() {
         {"vantrek-sim",
          VANTREK_SIM_PATH,
          {"--content", "--data-dir", "--seed", "--frame-dt", "--screen", "--lang", "--device-id", "--now",
-          "--script", "--render", "--record", "--replay", "--set", "--help"}},
+          "--script", "--render", "--record", "--replay", "--autopilot", "--race", "--set", "--help"}},
         {"vantrek-score",
          VANTREK_SCORE_PATH,
          {"--address",

@@ -47,14 +47,18 @@ pid_t StartProgram(std::vector<std::string> command, const std::filesystem::path
         if (dieWithParent) prctl(PR_SET_PDEATHSIG, SIGINT);
         std::freopen(output.c_str(), "a", stdout);
         std::freopen(errors.c_str(), "a", stderr);
-        std::vector<char*> raw;
-        for (std::string& a : command)
-            raw.push_back(a.data());
-        raw.push_back(nullptr);
-        execv(raw[0], raw.data());
-        _exit(127);
+        ExecCommand(std::move(command));
     }
     return pid;
+}
+
+void ExecCommand(std::vector<std::string> command) {
+    std::vector<char*> raw;
+    for (std::string& a : command)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    execv(raw[0], raw.data());
+    _exit(127);
 }
 
 SimRun RunSimulator(const std::vector<std::string>& lines, const std::vector<std::string>& arguments) {

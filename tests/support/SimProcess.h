@@ -19,6 +19,9 @@ struct ProgramRun {
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// In a forked child: replaces it with `command` (the program first); exits with 127 when it cannot.
+[[noreturn]] void ExecCommand(std::vector<std::string> command);
+
 // Starts `command` (the program first) with its standard output and error appended to the files given and
 // returns its process id; the caller stops and waits for it. With `dieWithParent` it gets SIGINT when the
 // test program ends, however that happens.

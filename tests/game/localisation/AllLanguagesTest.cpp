@@ -65,7 +65,7 @@ TEST(AllLanguagesTest, EveryKeyHasOneEntryPerLanguageAndCardsTheirCount) {
             ++plainKeys;
         }
     }
-    EXPECT_EQ(plainKeys, 125u + 4u);
+    EXPECT_EQ(plainKeys, 131u + 4u);
 }
 
 TEST(AllLanguagesTest, NoEntryIsEmpty) {

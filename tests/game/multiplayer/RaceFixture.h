@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ContentLibrary.h"
+#include "engine/services/RealtimeService.h"
+#include "engine/ui/Image.h"
+#include "game/multiplayer/MessageFindOpponent.h"
+#include "game/multiplayer/NetworkMagnager.h"
+#include "game/multiplayer/RunEffectViewEnemy.h"
+#include "server/relay/LoopbackRelay.h"
+#include "tests/support/GameStateFixture.h"
+
+namespace vantrek::test {
+
+// The other device of a race, as a bare client that says what the test makes it say.
+struct RacePeer {
+    relay::LoopbackTransport* link = nullptr;
+    std::unique_ptr<RealtimeClient> client;
+    std::vector<RemoteCall> calls;
+    std::vector<net::ObjectInfo> objects;
+    std::vector<std::string> events;
+
+    bool Received(const std::string& method) const;
+    bool Call(net::CallTarget target, const std::string& method, std::vector<net::Argument> arguments = {}) {
+        return client->Call(NetworkMagnager::kRaceView, target, method, std::move(arguments));
+    }
+};
+
+// Outlives the world, whose realtime service holds a link to it.
+struct InProcessRelay {
+    relay::LoopbackRelay relay;
+};
+
+// This device: the race component, the quick match and the opponent panel on a world whose realtime
+// service talks to an in-process relay; the player is "Alice", the peer "Bob".
+class RaceFixture : public InProcessRelay, public GameStateFixture {
+  protected:
+    RaceFixture();
+    ~RaceFixture() override;
+
+    // One frame here, the relay and the peer in between.
+    void Step();
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(3));
+    void RunFor(std::chrono::milliseconds time);
+
+    RealtimeClient& client() { return service->client(); }
+    // This player opens a room and the peer joins it, each name now on both sides.
+    void HostWithPeer();
+    // The peer opens a room and this player joins it, the name list exchanged.
+    void JoinPeer();
+    // Through the start handshake with this player as host: the race runs on this side.
+    void StartRaceAsHost();
+
+    relay::LoopbackTransport* link = nullptr;
+    RealtimeService* service = nullptr;
+    ContentLibrary content{VANTREK_CONTENT_DIR};
+    RacePeer peer;
+    NetworkMagnager* race = nullptr;
+    MessageFindOpponent* search = nullptr;
+    RunEffectViewEnemy* panel = nullptr;
+    Image* live = nullptr;
+};
+
+}  // namespace vantrek::test
