@@ -24,6 +24,7 @@ void FacebookController::Reflect(ClassBuilder<FacebookController>& t) {
         .Field("oldScore", &FacebookController::oldScore)
         .Field("postNewScore", &FacebookController::postNewScore)
         .Method("FBlogin", &FacebookController::FBlogin)
+        .Method("IsLoggedIn", &FacebookController::IsLoggedIn)
         .Method("PostScore", &FacebookController::PostScore)
         .Method("GetScores", &FacebookController::GetScores);
 }
@@ -90,6 +91,11 @@ void FacebookController::SetInit() {
 std::string FacebookController::PublicPicture(const std::string& user) {
     SocialNetwork* network = Network();
     return network ? network->PublicPictureAddress(user, "?g&width=128&height=128") : "Null";
+}
+
+bool FacebookController::IsLoggedIn() const {
+    const SocialNetwork* network = Network();
+    return network && network->IsLoggedIn();
 }
 
 void FacebookController::FBlogin() {

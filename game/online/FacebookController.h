@@ -56,6 +56,8 @@ class FacebookController : public Component {
     static FacebookController* Current();
 
     void FBlogin();
+    // Whether the player is signed in to the social network in this session.
+    bool IsLoggedIn() const;
     void PostScore(bool check);
     void GetScores();
     // "/<id>/picture", then "?g" and "&width=", "&height=", "&type=" for each option given, in that order.
