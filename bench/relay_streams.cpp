@@ -1,14 +1,22 @@
 // The relay under a full evening: rooms of two players, each streaming ten 3 KB live-view frames a second.
-// The first benchmark is the relay's own work for one second of that traffic; the second measures what
-// the relay adds to a frame's trip over UDP on 127.0.0.1 (p50 and p99 in microseconds).
+// The first benchmark is the relay's own work for one second of that traffic; the second serves the
+// relay over UDP on 127.0.0.1 from one thread pinned to the first two cores, streams from players on the
+// other cores, and reports how long a frame takes from one player to the other through the relay (p50 and
+// p99 in microseconds) and how much of a core the relay used.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <thread>
 
-#include "engine/net/EnetClientTransport.h"
+#include "bench/BenchCores.h"
+#include "engine/net/Enet.h"
 #include "engine/net/MessageCodec.h"
 #include "server/relay/Relay.h"
 #include "server/relay/RelayServer.h"
@@ -20,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kFrameBytes = 3 * 1024;
 constexpr int kFramesPerSecond = 10;
+constexpr auto kFrameInterval = std::chrono::microseconds(1'000'000 / kFramesPerSecond);
 
 class CountingOutput : public relay::RelayOutput {
   public:
@@ -60,7 +69,7 @@ void RelayWorkForOneSecondOfRooms(benchmark::State& state) {
     for (auto _ : state) {
         for (int tick = 0; tick < kFramesPerSecond; ++tick) {
             // The relay's clock follows the traffic, so the players stay within their rates.
-            now += std::chrono::milliseconds(1000 / kFramesPerSecond);
+            now += kFrameInterval;
             for (relay::PeerId peer = 1; peer <= 2 * rooms; ++peer)
                 relay.Received(peer, frames[peer - 1], now);
         }
@@ -73,116 +82,253 @@ void RelayWorkForOneSecondOfRooms(benchmark::State& state) {
 }
 BENCHMARK(RelayWorkForOneSecondOfRooms)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// A player's link in the latency benchmark: raw packets, so that the clock starts when a frame leaves.
-struct Link {
-    explicit Link(std::uint16_t port) : transport("127.0.0.1", port) { transport.Open(); }
-    net::EnetClientTransport transport;
-    std::vector<net::Message> Receive() {
-        std::vector<net::Message> got;
-        for (auto& event : transport.Poll()) {
-            if (event.kind != net::TransportEvent::Kind::received) continue;
-            if (auto decoded = net::Decode(event.packet, net::Origin::relay); decoded.message) {
-                got.push_back(std::move(*decoded.message));
-            }
-        }
-        return got;
-    }
-};
-
-template <class T>
-bool AwaitMessage(std::vector<std::unique_ptr<Link>>& links, std::size_t index) {
-    auto end = Clock::now() + std::chrono::seconds(5);
-    while (Clock::now() < end) {
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            for (auto& message : links[i]->Receive()) {
-                if (i == index && std::holds_alternative<T>(message)) return true;
-            }
-        }
-    }
-    return false;
+int EnvNumber(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::max(1, std::atoi(text)) : fallback;
 }
 
-void AddedLatencyOverUdp(benchmark::State& state) {
+// What one thread of players measured.
+struct Measured {
+    std::vector<double> latenciesUs;
+    std::uint64_t sent = 0;
+    double cpuSeconds = 0;  // the thread's own, while it measured
+};
+
+double ThreadCpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// A thread's share of the players: one ENet host carrying the links of whole rooms, so that a frame's
+// sender and its receiver read one clock, and one loop serves them all without a poll per link.
+class PlayerGroup {
+  public:
+    PlayerGroup(std::uint16_t port, std::size_t firstRoom, std::size_t rooms) : firstRoom_(firstRoom) {
+        host_ = enet_host_create(nullptr, 2 * rooms, net::kChannelCount, 0, 0);
+        // Hundreds of players on one socket: a deep buffer, so that the measuring side drops nothing.
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 * 1024 * 1024);
+        ENetAddress relay{};
+        enet_address_set_host_ip(&relay, "127.0.0.1");
+        relay.port = port;
+        players_.resize(2 * rooms);
+        for (std::size_t i = 0; i < players_.size(); ++i) {
+            players_[i].peer = enet_host_connect(host_, &relay, net::kChannelCount, 0);
+            players_[i].peer->data = &players_[i];
+        }
+    }
+    ~PlayerGroup() {
+        for (Player& player : players_)
+            enet_peer_disconnect_now(player.peer, 0);
+        enet_host_destroy(host_);
+    }
+    PlayerGroup(const PlayerGroup&) = delete;
+    PlayerGroup& operator=(const PlayerGroup&) = delete;
+
+    // Connects, greets, pairs the players in their rooms and gives each its view; false when a step takes
+    // longer than ten seconds.
+    bool Join() {
+        auto room = [&](std::size_t i) { return "Room" + std::to_string(firstRoom_ + i / 2); };
+        if (!Await([](const Player& p) { return p.connected; })) return false;
+        for (std::size_t i = 0; i < players_.size(); ++i)
+            Say(i, net::Hello{"v1.0", "P" + std::to_string(i)});
+        if (!Await([](const Player& p) { return p.id != 0; })) return false;
+        // Hosts (even places) create their rooms first, then guests join them by name.
+        for (std::size_t i = 0; i < players_.size(); i += 2)
+            Say(i, net::CreateRoom{room(i), 2});
+        if (!Await([&](const Player& p) { return p.inRoom || IndexOf(p) % 2 == 1; })) return false;
+        for (std::size_t i = 1; i < players_.size(); i += 2)
+            Say(i, net::JoinRoom{room(i)});
+        if (!Await([](const Player& p) { return p.inRoom; })) return false;
+        for (std::size_t i = 0; i < players_.size(); ++i)
+            Say(i, net::CreateObject{ViewOf(i), "PreSyncServer"});
+        return Await([](const Player& p) { return p.hasView; });
+    }
+
+    // Every player sends a frame each tenth of a second, spread evenly over the tick, until `end`; the
+    // frames that leave from `measureFrom` on are timed. Frames still travelling get a moment to land.
+    Measured Stream(Clock::time_point measureFrom, Clock::time_point end) {
+        Measured measured;
+        measuring_ = &measured;
+        measureFrom_ = measureFrom;
+        auto start = Clock::now();
+        const auto step = kFrameInterval / players_.size();
+        std::size_t next = 0;
+        auto due = start;
+        std::optional<double> cpuFrom;
+        while (Clock::now() < end) {
+            if (!cpuFrom && Clock::now() >= measureFrom) cpuFrom = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            for (auto now = Clock::now(); due <= now; due += step, next = (next + 1) % players_.size()) {
+                net::Bytes frame(kFrameBytes, 0x5A);
+                Clock::rep sent = now.time_since_epoch().count();
+                std::memcpy(frame.data(), &sent, sizeof sent);
+                Say(next, net::StreamItem{ViewOf(next), 1, std::move(frame)});
+                if (now >= measureFrom) ++measured.sent;
+            }
+            enet_host_flush(host_);
+            Pump(due - Clock::now());
+        }
+        measured.cpuSeconds = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuFrom.value_or(0);
+        for (auto drain = Clock::now() + std::chrono::milliseconds(200); Clock::now() < drain;)
+            Pump(std::chrono::milliseconds(1));
+        measuring_ = nullptr;
+        return measured;
+    }
+
+  private:
+    struct Player {
+        ENetPeer* peer = nullptr;
+        bool connected = false;
+        std::uint32_t id = 0;
+        bool inRoom = false;
+        bool hasView = false;
+    };
+
+    std::size_t IndexOf(const Player& player) const {
+        return static_cast<std::size_t>(&player - players_.data());
+    }
+    std::uint32_t ViewOf(std::size_t player) const {
+        return net::kFirstCreatedView + static_cast<std::uint32_t>(2 * firstRoom_ + player);
+    }
+
+    void Say(std::size_t player, const net::Message& message) {
+        net::SendPacket(players_[player].peer, net::Encode(message), net::DeliveryOf(message));
+    }
+
+    bool Await(const std::function<bool(const Player&)>& done) {
+        auto end = Clock::now() + std::chrono::seconds(10);
+        while (!std::all_of(players_.begin(), players_.end(), done)) {
+            if (Clock::now() > end) return false;
+            enet_host_flush(host_);
+            Pump(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Waits at most `wait` for the socket, then handles everything that has arrived.
+    void Pump(Clock::duration wait) {
+        pollfd socket{host_->socket, POLLIN, 0};
+        auto nanoseconds = std::max<std::int64_t>(0, std::chrono::nanoseconds(wait).count());
+        timespec timeout{static_cast<time_t>(nanoseconds / 1'000'000'000),
+                         static_cast<long>(nanoseconds % 1'000'000'000)};
+        ppoll(&socket, 1, &timeout, nullptr);
+        ENetEvent event;
+        while (enet_host_service(host_, &event, 0) > 0) {
+            auto& player = *static_cast<Player*>(event.peer->data);
+            if (event.type == ENET_EVENT_TYPE_CONNECT) player.connected = true;
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            Handle(player, {event.packet->data, event.packet->dataLength});
+            enet_packet_destroy(event.packet);
+        }
+    }
+
+    void Handle(Player& player, std::span<const std::uint8_t> packet) {
+        auto decoded = net::Decode(packet, net::Origin::relay);
+        if (!decoded.message) return;
+        const net::Message& message = *decoded.message;
+        if (const auto* welcome = std::get_if<net::Welcome>(&message)) player.id = welcome->playerId;
+        if (std::holds_alternative<net::RoomJoined>(message)) player.inRoom = true;
+        if (const auto* created = std::get_if<net::ObjectCreated>(&message))
+            player.hasView = player.hasView || created->object.viewId == ViewOf(IndexOf(player));
+        const auto* item = std::get_if<net::StreamDelivered>(&message);
+        if (item == nullptr || measuring_ == nullptr || item->data.size() < sizeof(Clock::rep)) return;
+        Clock::rep sent = 0;
+        std::memcpy(&sent, item->data.data(), sizeof sent);
+        auto now = Clock::now().time_since_epoch().count();
+        if (sent >= measureFrom_.time_since_epoch().count())
+            measuring_->latenciesUs.push_back(double(now - sent) / 1000.0);
+    }
+
+    std::size_t firstRoom_;
+    ENetHost* host_ = nullptr;
+    std::vector<Player> players_;
+    Measured* measuring_ = nullptr;
+    Clock::time_point measureFrom_;
+};
+
+// VANTREK_BENCH_CLIENT_THREADS sets how many threads carry the players (6 by default).
+void LatencyThroughTheRelay(benchmark::State& state) {
     const auto rooms = static_cast<std::size_t>(state.range(0));
+    const auto groups = std::min<std::size_t>(rooms, EnvNumber("VANTREK_BENCH_CLIENT_THREADS", 6));
+    net::EnetLibrary library;
     relay::RelayServer host("127.0.0.1", 0, std::nullopt);
     std::atomic<bool> stop{false};
-    std::thread server([&] { host.Run(stop); });
-    std::vector<std::unique_ptr<Link>> links;
-    std::vector<std::uint32_t> ids;
-    bool ready = true;
-    for (std::size_t i = 0; i < 2 * rooms && ready; ++i) {
-        links.push_back(std::make_unique<Link>(host.UdpPort()));
-        auto send = [&](const net::Message& m) {
-            links[i]->transport.Send(net::Encode(m), net::DeliveryOf(m));
-        };
-        auto end = Clock::now() + std::chrono::seconds(5);
-        std::optional<std::uint32_t> id;
-        while (!id && Clock::now() < end) {
-            for (auto& event : links[i]->transport.Poll()) {
-                if (event.kind == net::TransportEvent::Kind::connected)
-                    send(net::Hello{"v1.0", "P" + std::to_string(i)});
-                if (event.kind != net::TransportEvent::Kind::received) continue;
-                auto decoded = net::Decode(event.packet, net::Origin::relay);
-                if (decoded.message && std::holds_alternative<net::Welcome>(*decoded.message)) {
-                    id = std::get<net::Welcome>(*decoded.message).playerId;
-                }
-            }
-        }
-        ready = id.has_value();
-        ids.push_back(id.value_or(0));
-        std::string room = "Room" + std::to_string(i / 2);
-        if (i % 2 == 0) {
-            send(net::CreateRoom{room, 2});
-        } else {
-            send(net::JoinRoom{room});
-        }
-        ready = ready && AwaitMessage<net::RoomJoined>(links, i);
-        send(net::CreateObject{net::kFirstCreatedView + ids[i], "PreSyncServer"});
-    }
-    if (!ready) {
-        stop = true;
-        server.join();
-        state.SkipWithError("the players did not all get into their rooms");
-        return;
-    }
-    std::vector<double> latencies;
+    std::atomic<int> realtime{-1};
+    std::thread server([&] {
+        bench::PinToServerCores();
+        realtime = bench::RunAheadIfAsked();
+        host.Run(stop);
+    });
+    pthread_setname_np(server.native_handle(), "relay");  // so that a profile tells it from the players
+    clockid_t serverClock{};
+    pthread_getcpuclockid(server.native_handle(), &serverClock);
+
     for (auto _ : state) {
-        // One tick: the players' frames leave spread over it, as devices on their own clocks send them,
-        // and each carries the moment it left.
-        auto tickStart = Clock::now();
-        auto tick = std::chrono::milliseconds(1000 / kFramesPerSecond);
-        std::size_t next = 0;
-        while (Clock::now() < tickStart + tick) {
-            while (next < links.size() && Clock::now() >= tickStart + tick * next / links.size()) {
-                net::Bytes frame(kFrameBytes, 0x5A);
-                auto sent = Clock::now().time_since_epoch().count();
-                std::memcpy(frame.data(), &sent, sizeof sent);
-                auto packet = net::Encode(net::StreamItem{net::kFirstCreatedView + ids[next], 1, frame});
-                links[next]->transport.Send(packet, net::Delivery::unreliable);
-                ++next;
-            }
-            for (auto& link : links) {
-                for (auto& message : link->Receive()) {
-                    if (const auto* item = std::get_if<net::StreamDelivered>(&message)) {
-                        Clock::rep sent = 0;
-                        std::memcpy(&sent, item->data.data(), sizeof sent);
-                        latencies.push_back(double(Clock::now().time_since_epoch().count() - sent) / 1000.0);
-                    }
-                }
-            }
+        std::atomic<int> joined{0}, failed{0};
+        std::atomic<bool> go{false};
+        Clock::time_point measureFrom, end;
+        std::vector<Measured> results(groups);
+        std::vector<std::thread> threads;
+        for (std::size_t g = 0; g < groups; ++g) {
+            threads.emplace_back([&, g] {
+                bench::PinToLoadCores();
+                bench::RunAheadIfAsked();
+                std::size_t first = rooms * g / groups, last = rooms * (g + 1) / groups;
+                PlayerGroup players(host.UdpPort(), first, last - first);
+                (players.Join() ? joined : failed)++;
+                while (!go)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (failed == 0) results[g] = players.Stream(measureFrom, end);
+            });
         }
+        while (joined + failed < static_cast<int>(groups))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // A second to settle, then five measured.
+        measureFrom = Clock::now() + std::chrono::seconds(1);
+        end = measureFrom + std::chrono::seconds(5);
+        double cpuBefore = 0;
+        go = true;
+        std::this_thread::sleep_until(measureFrom);
+        cpuBefore = ThreadCpuSeconds(serverClock);
+        std::this_thread::sleep_until(end);
+        double relayCpu = (ThreadCpuSeconds(serverClock) - cpuBefore) / 5.0;
+        for (std::thread& thread : threads)
+            thread.join();
+        if (failed > 0) {
+            state.SkipWithError("the players did not all get into their rooms");
+            break;
+        }
+        std::vector<double> all;
+        std::uint64_t sent = 0;
+        double busiestPlayers = 0;
+        for (const Measured& each : results) {
+            all.insert(all.end(), each.latenciesUs.begin(), each.latenciesUs.end());
+            sent += each.sent;
+            busiestPlayers = std::max(busiestPlayers, each.cpuSeconds / 5.0);
+        }
+        std::sort(all.begin(), all.end());
+        auto at = [&](double q) { return all.empty() ? 0.0 : all[std::size_t(q * double(all.size() - 1))]; };
+        state.counters["p50_us"] = at(0.5);
+        state.counters["p99_us"] = at(0.99);
+        state.counters["max_us"] = at(1.0);
+        state.counters["relay_cpu"] = relayCpu;  // of one core
+        // The busiest thread of players, also of one core: well below one, or it measures itself.
+        state.counters["players_cpu"] = busiestPlayers;
+        state.counters["frames_per_s"] = double(all.size()) / 5.0;
+        state.counters["realtime"] = realtime == 1 ? 1 : 0;
+        state.counters["lost"] = sent == 0 ? 0.0 : 1.0 - double(all.size()) / double(sent);
     }
     stop = true;
     server.join();
-    std::sort(latencies.begin(), latencies.end());
-    auto at = [&](double q) {
-        return latencies.empty() ? 0.0 : latencies[std::size_t(q * double(latencies.size() - 1))];
-    };
-    state.counters["p50_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["delivered"] = double(latencies.size());
 }
-BENCHMARK(AddedLatencyOverUdp)->Arg(10)->Arg(100)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(LatencyThroughTheRelay)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

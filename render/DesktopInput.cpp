@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/services/SceneHandlers.h"
 #include "engine/ui/UIInput.h"
 
 namespace vantrek {
@@ -18,27 +19,6 @@ constexpr float kSwipeLength = 120;  // reference pixels of the 480 x 800 screen
 constexpr int kDoubleTapGapFrames = 4;
 constexpr const char* kPauseMethod = "ButtonPauseGameClick";
 constexpr const char* kFocusLostMethod = "OnFocusLost";
-
-// The component with that handler (the main page's), wherever it sits in the scene.
-Component* FindHandler(const GameObject& object, const char* method) {
-    for (const auto& c : object.components())
-        if (c->classInfo().FindMethod(method)) return c.get();
-    for (size_t i = 0; i < object.childCount(); ++i)
-        if (Component* found = FindHandler(*object.child(i), method)) return found;
-    return nullptr;
-}
-
-// Calls the handler in the active scene; false when there is none.
-bool CallHandler(World& world, const char* method) {
-    for (const auto& root : world.roots()) {
-        if (!root->activeInHierarchy()) continue;
-        if (Component* handler = FindHandler(*root, method)) {
-            handler->CallMethod(method);
-            return true;
-        }
-    }
-    return false;
-}
 
 bool Typing(World& world) {
     const auto* ui = world.GetSystem<UIInput>();
@@ -178,8 +158,15 @@ void DesktopInput::DoubleTap() {
     }
 }
 
+void DesktopInput::CallHandler(World& world, const char* method) {
+    const bool called = CallSceneHandler(world, method);
+    if (called && handlerCalled) handlerCalled(method);
+    if (!called && method == std::string_view(kPauseMethod))
+        Log::Info("input: nothing to pause in this scene");
+}
+
 void DesktopInput::Pause(World& world) {
-    if (!CallHandler(world, kPauseMethod)) Log::Info("input: nothing to pause in this scene");
+    CallHandler(world, kPauseMethod);
 }
 
 void DesktopInput::FocusLost(World& world) {

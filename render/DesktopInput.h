@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "engine/core/Vector.h"
 
@@ -29,10 +30,14 @@ class DesktopInput {
     void Step();
     bool gestureRunning() const { return !steps_.empty(); }
 
+    // Told of every scene handler the keys or the window called (a recording keeps them).
+    std::function<void(const std::string& method)> handlerCalled;
+
   private:
     void Key(int key, World& world);
     void Swipe(Vector2 direction);
     void DoubleTap();
+    void CallHandler(World& world, const char* method);
     void Pause(World& world);
     // A window that loses the focus pauses a run, as the back key would.
     void FocusLost(World& world);

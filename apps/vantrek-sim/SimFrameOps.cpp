@@ -23,7 +23,7 @@ double RequireSeconds(const SimSession& s, const Json& c, const char* field) {
 
 Json Load(SimSession& s, const Json& c) {
     std::string scene = RequireString(c, "scene");
-    s.world().LoadSceneNow(scene);
+    s.LoadScene(scene);
     s.RunFrames(1);
     return {{"scene", s.world().sceneName()}};
 }
@@ -32,7 +32,7 @@ Json Boot(SimSession& s, const Json&) {
     std::string first = s.content().firstScene();
     std::string main = s.content().mainScene();
     if (first.empty() || main.empty()) throw ContentError("project.json names no firstScene and mainScene");
-    s.world().LoadSceneNow(first);
+    s.LoadScene(first);
     // Counted in real time: a loading screen that stops the game clock must not hold the boot for ever.
     double start = s.world().clock().unscaledTime;
     s.RunFrames(1);

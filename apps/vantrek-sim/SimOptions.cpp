@@ -57,6 +57,14 @@ CommandLine OptionsOf(SimOptions& o) {
                    [&o](const std::string& v) { o.script = v; }},
             Option{"--render", "", "draws every frame, as the screenshot op needs",
                    [&o](const std::string&) { o.render = true; }},
+            Option{"--record", "FILE",
+                   "records the seed, the start time, the saved data, the scenes loaded and every input "
+                   "event with its frame into FILE (values set or methods called by ops are not in it)",
+                   [&o](const std::string& v) { o.record = v; }},
+            Option{"--replay", "FILE",
+                   "plays a recording (of either program) again exactly, on its saved data in a temporary "
+                   "folder, then reads the commands",
+                   [&o](const std::string& v) { o.replay = v; }},
             Option{"--set", "NAME=VALUE", "overrides a setting of settings.json; may be repeated",
                    [&o](const std::string& v) { o.settings.push_back(v); }},
         });

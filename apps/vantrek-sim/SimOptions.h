@@ -19,6 +19,8 @@ struct SimOptions {
     std::optional<std::string> now;  // local date and time; unset: the real clock
     std::string script;              // empty: standard input
     bool render = false;
+    std::string record;                 // a file the session's input is recorded into
+    std::string replay;                 // a recording played before the commands are read
     std::vector<std::string> settings;  // NAME=VALUE
     bool help = false;                  // --help: print the usage instead of running
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/device/DataDirectory.h"
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
@@ -16,17 +17,19 @@
 
 namespace vantrek {
 
-namespace {
-std::filesystem::path MakeTemporaryDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrek-sim-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
-    return pattern;
-}
-}  // namespace
-
 SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
+    if (!options_.replay.empty()) {
+        // The replay's own start decides how it plays, and its saved data never meets the player's.
+        replay_ = std::make_unique<InputReplay>(Recording::Read(options_.replay));
+        const RecordingStart& start = replay_->start();
+        options_.seed = start.seed;
+        options_.frameDt = start.frameDt;
+        options_.screenWidth = start.screenWidth;
+        options_.screenHeight = start.screenHeight;
+        options_.dataDir.clear();
+    }
     if (options_.dataDir.empty()) {
-        dataDir_ = MakeTemporaryDataDir();
+        dataDir_ = DataDirectory::MakeTemporary();
         ownsDataDir_ = true;
     } else {
         dataDir_ = options_.dataDir;
@@ -42,6 +45,12 @@ SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
     world_ = ownedWorld_.get();
     world_->SetContent(content_);
     AddPlatformSystems();
+    if (replay_) replay_->start().ApplyTo(*world_);
+    if (!options_.record.empty()) {
+        RecordingStart start = RecordingStart::Of(*world_, options_.seed, options_.frameDt);
+        start.ApplyTo(*world_);
+        recorder_ = std::make_unique<InputRecorder>(options_.record, start);
+    }
     if (options_.render) AttachSimRenderer(*this);
 }
 
@@ -66,6 +75,7 @@ void SimSession::AddPlatformSystems() {
 }
 
 SimSession::~SimSession() {
+    recorder_.reset();
     if (!ownedWorld_) return;
     world_->Shutdown();
     ownedWorld_.reset();
@@ -96,13 +106,29 @@ Json SimSession::Dispatch(const Json& command) {
 
 void SimSession::RunFrames(int64_t count) {
     for (int64_t i = 0; i < count && !quit_; ++i) {
+        if (replay_) replay_->BeforeFrame(*world_);
         world_->Frame(options_.frameDt);
+        if (recorder_) recorder_->AfterFrame(*world_);
         // The game asked to quit (the back key on the menu, say): the session ends as it would.
         if (const Device* device = world_->GetSystem<Device>(); device && device->isQuitRequested()) {
             world_->Shutdown();
             quit_ = true;
         }
     }
+}
+
+void SimSession::LoadScene(const std::string& scene) {
+    if (recorder_) recorder_->SceneLoaded(*world_, scene);
+    world_->LoadSceneNow(scene);
+}
+
+bool SimSession::PlayReplay() {
+    if (!replay_) return false;
+    while (!quit_ && !replay_->Finished(*world_))
+        RunFrames(1);
+    // From here on the commands drive the game.
+    replay_.reset();
+    return true;
 }
 
 Json SimSession::FrameAnswer() const {

@@ -8,6 +8,7 @@
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/Json.h"
 #include "engine/core/World.h"
+#include "engine/services/InputRecording.h"
 
 namespace vantrek {
 
@@ -36,6 +37,10 @@ class SimSession {
     // The most frames one command may run (frames, run, until), so that every command ends.
     static constexpr int64_t kMostFrames = std::numeric_limits<int32_t>::max();
     void RunFrames(int64_t count);
+    // Loads a scene between frames, as the load and boot ops do (and a recording notes).
+    void LoadScene(const std::string& scene);
+    // Plays the --replay recording to its last frame; false when there is none.
+    bool PlayReplay();
     Json FrameAnswer() const;
     // Reference pixels of a 480 x 800 screen to this screen's pixels.
     float ReferenceScale() const;
@@ -54,6 +59,8 @@ class SimSession {
     ContentLibrary* content_ = nullptr;
     World* world_ = nullptr;
     bool quit_ = false;
+    std::unique_ptr<InputReplay> replay_;
+    std::unique_ptr<InputRecorder> recorder_;
 };
 
 }  // namespace vantrek

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         vantrek::SimSession session(options);
+        session.PlayReplay();
         if (options.script.empty()) return Serve(session, std::cin);
         std::ifstream script(options.script);
         if (!script) {

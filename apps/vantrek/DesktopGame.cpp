@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <random>
 
 #include "apps/vantrek/FrameLimiter.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@ namespace vantrek {
 namespace {
 
 constexpr double kTourFrame = 1.0 / 60.0;
+constexpr double kSteadyFrame = 1.0 / 60.0;
 
 WindowOptions WindowFor(const DesktopOptions& options) {
     WindowOptions w;
@@ -34,6 +36,11 @@ WindowOptions WindowFor(const DesktopOptions& options) {
 
 DesktopGame::DesktopGame(const DesktopOptions& options)
     : options_(options), input_(options.width, options.height) {
+    if (!options_.replay.empty()) {
+        replay_ = std::make_unique<InputReplay>(Recording::Read(options_.replay));
+        options_.width = replay_->start().screenWidth;
+        options_.height = replay_->start().screenHeight;
+    }
     Settings::Load(options_.contentDir, options_.settings);
     content_ = std::make_unique<ContentLibrary>(options_.contentDir);
     world_ = std::make_unique<World>();
@@ -44,12 +51,34 @@ DesktopGame::DesktopGame(const DesktopOptions& options)
     FollowWindowSize();
     AddPlatformSystems();
     Input::Reset();
+    StartRecordingOrReplay();
+}
+
+void DesktopGame::StartRecordingOrReplay() {
+    if (replay_) {
+        // The recording loads its own scenes.
+        replay_->start().ApplyTo(*world_);
+        Log::Info("replay: ", options_.replay, ", ", replay_->lastFrame(), " frames");
+        return;
+    }
+    if (!options_.record.empty()) {
+        const auto seed = static_cast<uint32_t>(std::random_device{}());
+        RecordingStart start = RecordingStart::Of(*world_, seed, kSteadyFrame);
+        start.ApplyTo(*world_);
+        recorder_ = std::make_unique<InputRecorder>(options_.record, start);
+        input_.handlerCalled = [this](const std::string& method) {
+            recorder_->HandlerCalled(*world_, method);
+        };
+        recorder_->SceneLoaded(*world_, StartScene());
+    }
     world_->LoadSceneNow(StartScene());
 }
 
 void DesktopGame::AddPlatformSystems() {
-    std::filesystem::path data =
-        options_.dataDir.empty() ? DataDirectory::Default() : std::filesystem::path(options_.dataDir);
+    if (replay_) replayData_ = DataDirectory::MakeTemporary();
+    std::filesystem::path data = replay_                    ? replayData_
+                                 : options_.dataDir.empty() ? DataDirectory::Default()
+                                                            : std::filesystem::path(options_.dataDir);
     device_ = &InstallEngineServices(*world_, data, SdlAudioBackend::Create());
     // Screenshot tours leave the desktop's notifications alone.
     if (options_.screenshotDir.empty()) {
@@ -59,8 +88,13 @@ void DesktopGame::AddPlatformSystems() {
 }
 
 DesktopGame::~DesktopGame() {
+    recorder_.reset();
     world_->Shutdown();
     world_.reset();
+    if (!replayData_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(replayData_, ec);
+    }
 }
 
 std::string DesktopGame::StartScene() const {
@@ -73,7 +107,9 @@ int DesktopGame::Run() {
     if (!options_.screenshotDir.empty()) return TakeScreenshots();
     FrameLimiter limiter;
     double dt = 1.0 / 60.0;
-    while (Step(dt))
+    // A recorded or replayed session runs on steady frames, so that its replay takes the same steps.
+    const double steadyDt = replay_ ? replay_->start().frameDt : kSteadyFrame;
+    while (Step(replay_ || recorder_ ? steadyDt : dt))
         dt = limiter.EndFrame(display_->window().vsync());
     return 0;
 }
@@ -82,6 +118,10 @@ bool DesktopGame::Step(double dt) {
     bool goOn = Frame(dt);
     display_->Present();
     return goOn;
+}
+
+bool DesktopGame::LeftOutByReplay(const SDL_Event& event) {
+    return replay_ && event.type != SDL_QUIT;
 }
 
 void DesktopGame::FollowWindowSize() {
@@ -94,10 +134,21 @@ bool DesktopGame::Frame(double dt) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FollowWindowSize();
+        if (LeftOutByReplay(event)) continue;
         if (!input_.Handle(event, *world_)) return false;
     }
-    input_.Step();
+    if (replay_) {
+        replay_->BeforeFrame(*world_);
+    } else {
+        input_.Step();
+    }
     world_->Frame(dt);
+    if (recorder_) recorder_->AfterFrame(*world_);
+    if (replay_ && replay_->Finished(*world_)) {
+        Log::Info("replay: played to its end at frame ", world_->clock().frameCount,
+                  "; the controls are yours");
+        replay_.reset();
+    }
     display_->Draw(*world_);
     return !device_->isQuitRequested();
 }
@@ -182,7 +233,76 @@ int DesktopGame::TakeScreenshots() {
     }
     RunFrames(40);
     save("07-continue");
+    TourProgressionPages(save);
     return 0;
+}
+
+void DesktopGame::TourProgressionPages(const std::function<void(const std::string&)>& save) {
+    // The pages around the run, as the menu's buttons open them: the shop's two tabs, the character
+    // page's two tabs, a mystery box opened as the end of a run opens it, and the mission dialog. The
+    // box pays into the saved stock, so the stock is put back afterwards.
+    if (GameObject* offer = world_->Find("/Canvas/SaveMe")) offer->SetActive(false);
+    struct Step {
+        const char* path;
+        const char* component;
+        const char* method;
+        std::vector<Json> args;
+        int frames;
+        const char* shot;  // null: no picture after this step
+    };
+    const Step steps[] = {
+        {"/MainCamera", "PageMainGame", "ResetGame", {}, 30, nullptr},
+        {"/MainCamera", "PageMainGame", "ButtonShopClick", {}, 40, "08-shop"},
+        {"/ContainShopItem/MainCamera", "PageShopItems", "ButtonUpgradesClick", {}, 20, "09-shop-upgrades"},
+        {"/ContainShopItem/MainCamera", "PageShopItems", "ButtonGoHomeClick", {}, 0, nullptr},
+        {"/MainCamera", "PageMainGame", "ButtonHeroClick", {}, 60, "10-characters"},
+        {"/ContainHeroConstruct/PanelBuyHero/List/Viewport/Content/ItemHero003",
+         "ChangeImageClick",
+         "ButtonClick",
+         {"ButtonHeroClick"},
+         20,
+         "11-character-preview"},
+        {"/ContainHeroConstruct/MainCamera",
+         "PageConstructHero",
+         "ButtonBuySkisClick",
+         {true},
+         60,
+         "12-hoverboards"},
+        {"/ContainHeroConstruct/MainCamera", "PageConstructHero", "ButtonGoHomeClick", {}, 0, nullptr},
+    };
+    for (const Step& step : steps) {
+        CallOnObject(step.path, step.component, step.method, step.args);
+        RunFrames(step.frames);
+        if (step.shot) save(step.shot);
+    }
+
+    const int stock[] = {Modules::totalCoin, Modules::totalKey, Modules::totalSkis, Modules::totalHeadStart,
+                         Modules::totalScoreBooster};
+    Modules::totalMysteryBox = 1;
+    Modules::nextPageOpenBox = "ShopItems";
+    SetShown(Modules::containMainGame.Get(), false);
+    SetShown(Modules::containOpenBox.Get(), true);
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "CallStart");
+    RunFrames(30);
+    save("13-box");
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "TapScene");
+    RunFrames(70);
+    save("14-box-opened");
+    CallOnObject("/ContainOpenBox/MainCamera", "PageOpenMysteryBox", "TapScene");
+    RunFrames(10);
+    CallOnObject("/ContainShopItem/MainCamera", "PageShopItems", "ButtonGoHomeClick");
+    Modules::totalCoin = stock[0];
+    Modules::totalKey = stock[1];
+    Modules::totalSkis = stock[2];
+    Modules::totalHeadStart = stock[3];
+    Modules::totalScoreBooster = stock[4];
+    for (void (*store)() : {&Modules::SaveCoin, &Modules::SaveKey, &Modules::SaveSkis,
+                            &Modules::SaveHeadStart, &Modules::SaveScoreBooster})
+        store();
+
+    CallOnObject("/MainCamera", "PageMainGame", "ButtonMissionsClick");
+    RunFrames(40);
+    save("15-missions");
 }
 
 }  // namespace vantrek

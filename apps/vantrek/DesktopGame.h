@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "apps/vantrek/DesktopOptions.h"
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/World.h"
+#include "engine/services/InputRecording.h"
 #include "render/DesktopInput.h"
 #include "render/Display.h"
+
+union SDL_Event;
 
 namespace vantrek {
 
@@ -33,6 +38,7 @@ class DesktopGame {
     bool Frame(double dt);
     void RunFrames(int count);
     int TakeScreenshots();
+    void TourProgressionPages(const std::function<void(const std::string&)>& save);
     // Calls a handler of the scene by its object and component, as a button bound to it would.
     void CallOnObject(const std::string& path, const std::string& component, const std::string& method,
                       const std::vector<Json>& args = {});
@@ -40,8 +46,15 @@ class DesktopGame {
     void FollowWindowSize();
     // The engine's services: device, preferences, web, physics, animation, UI input, sound.
     void AddPlatformSystems();
+    // The recording of --record starts, or the --replay one takes its start; then the first scene.
+    void StartRecordingOrReplay();
+    // While a replay plays, the window's own input is left out (quitting and resizing still work).
+    bool LeftOutByReplay(const SDL_Event& event);
 
     DesktopOptions options_;
+    std::unique_ptr<InputReplay> replay_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::filesystem::path replayData_;  // the replay's own saved data, removed at the end
     std::unique_ptr<ContentLibrary> content_;
     std::unique_ptr<World> world_;
     std::unique_ptr<Display> display_;

@@ -32,6 +32,14 @@ CommandLine OptionsOf(DesktopOptions& o) {
                    [&o](const std::string& v) { o.dataDir = v; }},
             Option{"--set", "NAME=VALUE", "overrides a setting of settings.json; may be repeated",
                    [&o](const std::string& v) { o.settings.push_back(v); }},
+            Option{"--record", "FILE",
+                   "records the seed, the start time, the saved data and every input event with its frame "
+                   "into FILE; the game then runs at a steady 60 frames a second",
+                   [&o](const std::string& v) { o.record = v; }},
+            Option{"--replay", "FILE",
+                   "plays a recording (of either program) in the window, on its own saved data in a "
+                   "temporary folder; the controls come back when it ends",
+                   [&o](const std::string& v) { o.replay = v; }},
             Option{"--screenshots", "DIR", "tours the main screens, saves a picture of each in DIR and quits",
                    [&o](const std::string& v) { o.screenshotDir = v; }},
         });

@@ -15,6 +15,8 @@ struct DesktopOptions {
     std::string dataDir;                // empty: the desktop's data folder for the game
     std::string screenshotDir;          // set: tour the main screens, save a picture of each, and quit
     std::vector<std::string> settings;  // NAME=VALUE
+    std::string record;                 // set: the session's input is recorded into this file
+    std::string replay;                 // set: this recording is played in the window
     bool help = false;                  // --help: print the usage instead of playing
 
     // Throws std::invalid_argument with a message for the user.

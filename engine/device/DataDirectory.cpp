@@ -1,6 +1,10 @@
 #include "engine/device/DataDirectory.h"
 
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 namespace vantrek {
 
@@ -13,6 +17,12 @@ std::filesystem::path DataDirectory::Default() {
     std::filesystem::path base =
         home && *home ? std::filesystem::path(home) : std::filesystem::current_path();
     return base / ".local" / "share" / "vantrek";
+}
+
+std::filesystem::path DataDirectory::MakeTemporary() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantrek-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
+    return pattern;
 }
 
 }  // namespace vantrek

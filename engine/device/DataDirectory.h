@@ -9,6 +9,9 @@ namespace vantrek {
 class DataDirectory {
   public:
     static std::filesystem::path Default();
+    // A fresh folder of its own under the system's temporary folder, for data nobody keeps (the
+    // simulator's, a replay's); the caller removes it.
+    static std::filesystem::path MakeTemporary();
 };
 
 }  // namespace vantrek

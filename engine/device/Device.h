@@ -31,6 +31,8 @@ class Device : public EngineSystem {
     const std::string& systemLanguage() const { return language; }
     // A locale such as "ru_RU.UTF-8" or a bare code such as "ru".
     void SetSystemLanguage(std::string_view locale);
+    // A name of the country table as systemLanguage gives it (a replay puts back the recorded one).
+    void SetSystemLanguageName(std::string name) { language = std::move(name); }
 
     DeviceClock& clock() { return deviceClock; }
     const DeviceClock& clock() const { return deviceClock; }

@@ -9,26 +9,39 @@ Input::State& Input::state() {
     return s;
 }
 
-std::vector<Input::Event>& Input::queue() {
-    static std::vector<Event> q;
+std::vector<InputEvent>& Input::queue() {
+    static std::vector<InputEvent> q;
     return q;
 }
 
+std::vector<InputEvent>& Input::taken() {
+    static std::vector<InputEvent> t;
+    return t;
+}
+
+const std::vector<InputEvent>& Input::sampled() {
+    return taken();
+}
+
 void Input::FeedPointerDown(Vector2 position) {
-    queue().push_back({Event::Kind::down, position});
+    queue().push_back({InputEvent::Kind::down, position});
 }
 void Input::FeedPointerMove(Vector2 position) {
-    queue().push_back({Event::Kind::move, position});
+    queue().push_back({InputEvent::Kind::move, position});
 }
 void Input::FeedPointerUp() {
-    queue().push_back({Event::Kind::up, {}});
+    queue().push_back({InputEvent::Kind::up, {}});
 }
 void Input::FeedKey(int code) {
-    queue().push_back({Event::Kind::key, {}, code});
+    queue().push_back({InputEvent::Kind::key, {}, code});
 }
 
 void Input::FeedText(const std::string& utf8) {
-    queue().push_back({Event::Kind::text, {}, 0, utf8});
+    queue().push_back({InputEvent::Kind::text, {}, 0, utf8});
+}
+
+void Input::Feed(const InputEvent& event) {
+    queue().push_back(event);
 }
 
 bool Input::GetKeyDown(int code) {
@@ -42,34 +55,37 @@ void Input::Sample() {
     s.up = false;
     s.keys.clear();
     s.typed.clear();
-    for (const Event& e : queue()) {
+    for (const InputEvent& e : queue()) {
         switch (e.kind) {
-            case Event::Kind::down:
+            case InputEvent::Kind::down:
                 s.down = true;
                 s.held = true;
                 s.position = e.position;
                 break;
-            case Event::Kind::move:
+            case InputEvent::Kind::move:
                 s.position = e.position;
                 break;
-            case Event::Kind::up:
+            case InputEvent::Kind::up:
                 s.up = true;
                 s.held = false;
                 break;
-            case Event::Kind::key:
+            case InputEvent::Kind::key:
                 s.keys.push_back(e.code);
                 break;
-            case Event::Kind::text:
+            case InputEvent::Kind::text:
                 s.typed += e.text;
                 break;
         }
     }
+    // Swapped rather than cleared, so the events stay readable until the next frame's sample.
+    taken().swap(queue());
     queue().clear();
 }
 
 void Input::Reset() {
     state() = State{};
     queue().clear();
+    taken().clear();
 }
 
 }  // namespace vantrek

@@ -7,6 +7,14 @@
 
 namespace vantrek {
 
+// One thing the player did, as fed to Input: a pointer pressed, moved or lifted, a key, typed text.
+struct InputEvent {
+    enum class Kind { down, move, up, key, text } kind = Kind::up;
+    Vector2 position;
+    int code = 0;
+    std::string text;
+};
+
 // Pointer (touch or mouse alike) and keys as the game reads them in a frame. The front end or
 // the simulator feeds events at any time; World::Frame samples them once at the frame's start.
 class Input {
@@ -22,6 +30,7 @@ class Input {
     static void FeedKey(int code);
     // Characters typed on a keyboard, UTF-8; "\b" stands for backspace and "\n" for enter.
     static void FeedText(const std::string& utf8);
+    static void Feed(const InputEvent& event);
 
     // Reading, during a frame.
     static bool GetPointerDown() { return state().down; }
@@ -34,6 +43,8 @@ class Input {
 
     static void Sample();
     static void Reset();
+    // What the last Sample took, in the order it was fed (what a recording of the frame holds).
+    static const std::vector<InputEvent>& sampled();
 
   private:
     struct State {
@@ -42,14 +53,9 @@ class Input {
         std::vector<int> keys;
         std::string typed;
     };
-    struct Event {
-        enum class Kind { down, move, up, key, text } kind;
-        Vector2 position;
-        int code = 0;
-        std::string text;
-    };
     static State& state();
-    static std::vector<Event>& queue();
+    static std::vector<InputEvent>& queue();
+    static std::vector<InputEvent>& taken();
 };
 
 }  // namespace vantrek

@@ -27,12 +27,7 @@ void EnetClientTransport::Open() {
 }
 
 void EnetClientTransport::Send(const Bytes& packet, Delivery delivery) {
-    if (peer_ == nullptr) return;
-    bool reliable = delivery == Delivery::reliable;
-    ENetPacket* p =
-        enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(peer_, reliable ? kReliableChannel : kUnreliableChannel, p) != 0)
-        enet_packet_destroy(p);
+    if (peer_ != nullptr) SendPacket(peer_, packet, delivery);
 }
 
 void EnetClientTransport::Close() {

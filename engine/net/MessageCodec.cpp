@@ -97,7 +97,7 @@ std::string Check(const T& value, std::uint64_t limit, std::string_view name) {
 // ---- writing ----
 
 struct Writer {
-    Bytes out;
+    Bytes& out;
     void Byte(std::uint8_t b) { out.push_back(b); }
     void Varint(std::uint64_t v) {
         while (v >= 0x80) {
@@ -259,10 +259,16 @@ bool DecodeAlternative(Reader& r, std::size_t index, Message& message) {
 }  // namespace
 
 Bytes Encode(const Message& message) {
-    Writer w;
+    Bytes out;
+    Encode(message, out);
+    return out;
+}
+
+void Encode(const Message& message, Bytes& out) {
+    out.clear();
+    Writer w{out};
     w.Byte(static_cast<std::uint8_t>(message.index()));
     std::visit([&](const auto& m) { Put(w, m); }, message);
-    return std::move(w.out);
 }
 
 Decoded Decode(std::span<const std::uint8_t> packet, Origin sender) {

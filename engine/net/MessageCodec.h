@@ -16,6 +16,9 @@ struct Decoded {
 };
 
 Bytes Encode(const Message& message);
+// The same packet written over `out`, whose storage is reused: a relay forwarding thousands of frames a
+// second encodes them all into one buffer.
+void Encode(const Message& message, Bytes& out);
 // Reads one packet from `sender`; a message that `sender` may not send is refused like a broken one.
 Decoded Decode(std::span<const std::uint8_t> packet, Origin sender);
 // The first field of `message` outside its declared limits, described; empty when all are within them.

@@ -39,6 +39,9 @@ class PreferenceStore : public EngineSystem {
     void SetString(const std::string& key, const std::string& value);
     void SetInt(const std::string& key, int value);
 
+    // Every entry as it stands in memory, with its type (a recording keeps them as its start).
+    const std::map<std::string, PreferenceValue>& AllEntries() const { return entries; }
+
     // The entry as it is stored, with its type; nullopt when there is none.
     std::optional<PreferenceValue> ReadRaw(const std::string& key) const;
 

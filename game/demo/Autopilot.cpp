@@ -6,11 +6,13 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/demo/HeroRun.h"
 #include "game/hero/HeroController.h"
 #include "game/session/Modules.h"
+#include "game/session/PageMainGame.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
 
@@ -22,6 +24,9 @@ namespace {
 
 constexpr float kClear = std::numeric_limits<float>::max();
 constexpr float kLaneWidth = 5;
+constexpr int kBoard = 5;
+// Reference pixels of the 480 x 800 screen, well past any sensitivity's minimum.
+constexpr float kSwipeLength = 100;
 
 // The power-ups it counts, by the flag that says one is on.
 const std::pair<const char*, bool*> kPowerUps[] = {
@@ -182,26 +187,68 @@ void Autopilot::Update() {
         return;
     Watch(dt);
     if (status != StatusGame::play) return;
+    if (!finger_.empty()) {
+        for (const InputEvent& e : finger_.front())
+            Input::Feed(e);
+        finger_.pop_front();
+        return;
+    }
     if (!boardTried_ && current_.seconds > 3 && Modules::totalSkis > 0) {
         boardTried_ = true;
-        hero->UseSkis();
+        Act(*hero, kBoard);
+        return;
     }
-    switch (ChooseMove()) {
+    Act(*hero, ChooseMove());
+}
+
+void Autopilot::Act(HeroController& hero, int move) {
+    if (move == 0) return;
+    if (PageMainGame::OnMainCamera()) {
+        Gesture(move);
+        return;
+    }
+    switch (move) {
         case 1:
-            hero->MoveLeft(true);
+            hero.MoveLeft(true);
             break;
         case 2:
-            hero->MoveRight(true);
+            hero.MoveRight(true);
             break;
         case 3:
-            hero->MoveUp(true);
+            hero.MoveUp(true);
             break;
         case 4:
-            hero->MoveDown(true);
+            hero.MoveDown(true);
             break;
         default:
+            hero.UseSkis();
             break;
     }
+}
+
+void Autopilot::Gesture(int move) {
+    using Kind = InputEvent::Kind;
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    // Presses alternate between two places far enough apart that two quick swipes are never a
+    // double tap, both clear of the buttons of a run.
+    otherSide_ = !otherSide_;
+    const Vector2 start{width * (otherSide_ ? 0.4f : 0.6f), height * 0.45f};
+    if (move == kBoard) {
+        for (int tap = 0; tap < 2; ++tap) {
+            finger_.push_back({{Kind::down, start}});
+            finger_.push_back({{Kind::up, {}}});
+        }
+        return;
+    }
+    const float length = kSwipeLength;
+    const Vector2 step = move == 1   ? Vector2{-length * width / 480, 0}
+                         : move == 2 ? Vector2{length * width / 480, 0}
+                         : move == 3 ? Vector2{0, length * height / 800}
+                                     : Vector2{0, -length * height / 800};
+    Input::Feed({Kind::down, start});
+    finger_.push_back({{Kind::move, start + step}});
+    finger_.push_back({{Kind::up, {}}});
 }
 
 }  // namespace vantrek

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
+#include "engine/device/Input.h"
 
 namespace vantrek {
 
@@ -24,8 +26,10 @@ struct AutopilotRun {
 
 // A player that sees the track only as a player's eyes would: rays cast ahead of the character in
 // each lane at foot, waist and head height find what stands there, and it swipes (the character's
-// moves) and double-taps (the hoverboard) accordingly. Each crash or catch closes a run in `runs`
-// and, a second later, the scene's run starts the next one.
+// moves) and double-taps (the hoverboard) accordingly. Where the main page reads the touches it plays
+// with a finger, through the pointer as a player does (so a recording of its run replays without
+// it); elsewhere it moves the character itself. Each crash or catch closes a run in `runs` and, a
+// second later, the scene's run (if it has one) starts the next one.
 class Autopilot : public Component {
     VANTREK_COMPONENT(Autopilot)
     static void Reflect(ClassBuilder<Autopilot>& t);
@@ -49,6 +53,10 @@ class Autopilot : public Component {
     int ChooseMove() const;
 
   private:
+    void Act(HeroController& hero, int move);
+    // Queues the finger's events, one frame's worth at a time: a swipe for moves 1 to 4, a double
+    // tap for 5.
+    void Gesture(int move);
     void Watch(float dt);
     void CloseRun();
     float TrackSpeed() const;
@@ -59,6 +67,8 @@ class Autopilot : public Component {
     bool recorded_ = false;
     float restartIn_ = 0;
     bool boardTried_ = false;
+    std::deque<std::vector<InputEvent>> finger_;
+    bool otherSide_ = false;
 };
 
 }  // namespace vantrek

@@ -111,6 +111,9 @@ void Modules::LoadDataSave() {
     totalSkis = LoadInt("SaveSkis", "5");
     totalHeadStart = LoadInt("SaveHeadStart", "3");
     totalScoreBooster = LoadInt("SaveScoreBooster", "0");
+    winNow = LoadInt("SaveWinNow", "0");
+    loseNow = LoadInt("SaveLoseNow", "0");
+    failNow = LoadInt("SaveFailNow", "0");
 
     codeHeroUse = Load("SaveBodyHero", "001");
     codeSkisUse = Load("SaveSkisHero", "001");

@@ -137,4 +137,10 @@ void Modules::SaveBonusWinFirst() {
          SavedNumber::Join({std::to_string(bonusFirst), std::to_string(bonusWin), std::to_string(totalWin)}));
 }
 
+void Modules::SaveRaceCounters() {
+    Save("SaveWinNow", winNow);
+    Save("SaveLoseNow", loseNow);
+    Save("SaveFailNow", failNow);
+}
+
 }  // namespace vantrek

@@ -85,8 +85,9 @@ void PageOpenMysteryBox::TapScene() {
             FireTrigger(box, "TriOpen");
             world().Destroy(box, 0.4);
         }
+        // The burst is a one-off: it goes once it has played.
         if (const GameObject* burst = effectExplosion.Get())
-            world().Instantiate(*burst, nullptr, Vector3{}, true);
+            world().Destroy(world().Instantiate(*burst, nullptr, Vector3{}, true), 1);
         Invoke("CreateItemBonus", timeCreateItem);
         Invoke("AllowClickTap", 1);
         return;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Mathf.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/session/Modules.h"
+#include "game/session/PageMainGame.h"
 
 namespace vantrek {
 
@@ -45,17 +47,21 @@ void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, i
         case 3:
             AddCapped(totalHeadStart, valueBonus, maxHeadstart);
             SaveHeadStart();
-            if (GameObject* page = containMainGame.Get()) page->SendMessage("ReCreateButtonItemBuys");
+            if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ReCreateButtonItemBuys();
             break;
         case 4:
             AddCapped(totalScoreBooster, valueBonus, maxScorebooster);
             SaveScoreBooster();
-            if (GameObject* page = containMainGame.Get()) page->SendMessage("ReCreateButtonItemBuys");
+            if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ReCreateButtonItemBuys();
             break;
         default:
             return;
     }
     if (!panel) return;
+    if (GameObject* icon = GetChildGameObject(panel, "Icon");
+        icon && indexBonus < static_cast<int>(listIconBonus.size()))
+        if (auto* image = icon->GetComponent<Image>())
+            image->SetSprite(listIconBonus[static_cast<size_t>(indexBonus)]);
     if (GameObject* amount = GetChildGameObject(panel, "Amount"))
         if (Text* text = amount->GetComponent<Text>()) text->text = "x" + std::to_string(credited);
 }
@@ -63,8 +69,10 @@ void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, i
 void Modules::TakeMissionToken() {
     runItemMissions += 1;
     if (runItemMissions != totalItemMissions) {
-        if (GameObject* panel = panelMissions.Get(); panel && !dataMissionsUse.empty())
+        if (GameObject* panel = panelMissions.Get(); panel && !dataMissionsUse.empty()) {
+            UpdateValueMissions();
             panel->SetActive(true);
+        }
         return;
     }
     newMissions = false;
@@ -79,7 +87,10 @@ void Modules::TakeMissionToken() {
 bool Modules::TakeChallengeLetter(const std::string& letter, int index) {
     if (index != static_cast<int>(listTextColect.size())) return false;
     listTextColect.push_back(letter);
-    if (listTextColect.size() < listTextRequire.size()) return true;
+    if (listTextColect.size() < listTextRequire.size()) {
+        UpdateValueChallenge();
+        return true;
+    }
     newChallenge = false;
     dataChallengeOld = dataChallengeUse;
     SaveDataChallengeOld();

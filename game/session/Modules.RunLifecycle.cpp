@@ -32,8 +32,13 @@ GameObject* AdsController() {
     return world ? world->Find("/ADSController") : nullptr;
 }
 
-// Shows one page in place of the main page and starts it.
+// Shows one page in place of the main page and starts it. A scene without that page goes straight
+// back to the menu rather than leaving the player in front of nothing.
 void ShowPageInsteadOfMain(GameObject* page, std::string_view component) {
+    if (!page) {
+        if (PageMainGame* main = PageMainGame::OnMainCamera()) main->ResetGame();
+        return;
+    }
     SetShown(page, true);
     SetShown(Modules::containMainGame.Get(), false);
     CallOnChild(page, "MainCamera", component, "CallStart");

@@ -16,7 +16,8 @@ void Modules::Reflect(ClassBuilder<Modules>& t) {
         .Method("GetTimeItemUse", &Modules::GetTimeItemUse)
         .Method("PlayAudioClipFree", &Modules::PlayAudioClipFree)
         .Method("UpdateIndexRunTerrain", &Modules::UpdateIndexRunTerrain)
-        .Method("ShowMessageBonusRoad", &Modules::ShowMessageBonusRoad);
+        .Method("ShowMessageBonusRoad", &Modules::ShowMessageBonusRoad)
+        .Method("HandleGameOver", &Modules::HandleGameOver);
 
     t.Method("LoadDataSave", &Modules::LoadDataSave)
         .Method("SaveScore", &Modules::SaveScore)

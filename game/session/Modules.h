@@ -378,6 +378,9 @@ class Modules {
     static void SaveNetworkNamePlay();
     static void SaveNetworkNameRoom();
     static void SaveBonusWinFirst();
+    // The races not yet accepted by the score server (winNow, loseNow, failNow), so that none is lost
+    // when the game closes before a post gets through.
+    static void SaveRaceCounters();
     static void SaveNewDateTime(const std::string& firstSave);
     static LocalDateTime LoadOldDateTime(const std::string& firstSave);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
@@ -45,7 +46,9 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(panelGameGuide)          \
     X(panelMissions)           \
     X(panelChallenge)          \
+    X(panelBonus)              \
     X(panelCrackGlass)         \
+    X(panelTextEffectBonus)    \
     X(parSpeedFly)             \
     X(parReborn)               \
     X(mesSaveMeBox)            \
@@ -68,7 +71,13 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(resultOnlineBox)         \
     X(buttonPause)             \
     X(panelShowBuyItems)       \
+    X(enemyLeft)               \
+    X(pointStartEnemyLeft)     \
+    X(policeCar)               \
+    X(pointPoliceCar)          \
+    X(parentCam)               \
     X(createEnemyLeft)         \
+    X(carPolice)               \
     X(startPos)                \
     X(oldTap)                  \
     X(minSwipeDistX)           \
@@ -82,6 +91,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(runTimeAniStart)         \
     X(pointHeroTarget)         \
     X(pointEnemyLeftTarget)    \
+    X(maxTime)                 \
+    X(Runtime)                 \
     X(textTapToPlay)           \
     X(textButMission)          \
     X(textButChallenge)        \
@@ -109,8 +120,10 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ClickPlayGame", &PageMainGame::ClickPlayGame)
         .Method("StartMainGame", &PageMainGame::StartMainGame)
         .Method("ShowRateBox", &PageMainGame::ShowRateBox)
+        .Method("CreateCharacters", &PageMainGame::CreateCharacters)
         .Method("SetupCharacterStart", &PageMainGame::SetupCharacterStart)
         .Method("SetupCharacterPlay", &PageMainGame::SetupCharacterPlay)
+        .Method("HideCarPolice", &PageMainGame::HideCarPolice)
         .Method("ButtonRankingClick", &PageMainGame::ButtonRankingClick)
         .Method("ButtonHeroClick", &PageMainGame::ButtonHeroClick)
         .Method("ButtonShopClick", &PageMainGame::ButtonShopClick)
@@ -125,6 +138,8 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys)
         .Method("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge)
         .Method("AudoHideChallenge", &PageMainGame::AudoHideChallenge)
+        .Method("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy)
+        .Method("UpdateAvatarEnemy", &PageMainGame::UpdateAvatarEnemy)
         .Method("ButtonSettingClick", &PageMainGame::ButtonSettingClick)
         .Method("UpdateKeys", &PageMainGame::UpdateKeys)
         .Method("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys)
@@ -171,7 +186,9 @@ void PageMainGame::Awake() {
     Modules::panelGameGuide = panelGameGuide;
     Modules::panelMissions = panelMissions;
     Modules::panelChallenge = panelChallenge;
+    Modules::panelBonus = panelBonus;
     Modules::panelCrackGlass = panelCrackGlass;
+    Modules::panelTextEffectBonus = panelTextEffectBonus;
     Modules::parSpeedFly = parSpeedFly;
     Modules::parReborn = parReborn;
     Modules::mesSaveMeBox = mesSaveMeBox;
@@ -197,7 +214,9 @@ void PageMainGame::Update() {
         InputButtonUp();
         return;
     }
-    if (Input::GetKeyDown(Input::kBackKey) && CheckNoMessageShow()) {
+    // Another page in front (the leaderboard, the shop, the characters) takes the back key itself.
+    const bool shown = !containMainGame || containMainGame->activeSelf();
+    if (Input::GetKeyDown(Input::kBackKey) && shown && CheckNoMessageShow()) {
         if (Modules::statusGame == StatusGame::play)
             ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu)
@@ -230,6 +249,7 @@ void PageMainGame::EndIntro() {
     CallOn(buttonPause.Get(), "ButtonStatus", Modules::startViewOnline ? "Disable" : "Enable");
     CreateButtonItemBuys();
     SetupCharacterPlay();
+    Invoke("CheckAvatarEnemy", 1);
     SetShown(panelMissions.Get(), false);
     SetShown(panelChallenge.Get(), false);
     if (Modules::gameGuide == "YES") {
@@ -350,12 +370,13 @@ void PageMainGame::ResetGame() {
     if (Text* coins = textCoinPlay.Get()) coins->text = "0";
     Modules::PlayAudioClipLoop(Modules::audioBackgrond, &transform());
     FireTrigger(&gameObject(), "TriReset");
+    if (auto* machine = gameObject().GetComponent<Animator>()) machine->SetEnabled(true);
     SetShown(containMainGame.Get(), true);
     for (const Ref<GameObject>& page :
          {containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox})
         SetShown(page.Get(), false);
-    CallOn(&gameObject(), "MissionsController", "StartShowMessage");
-    CallOn(&gameObject(), "ChallengeController", "StartShowMessage");
+    CallOn(DialogHolder(missionsBox), "MissionsController", "StartShowMessage", {false});
+    CallOn(DialogHolder(challengeBox), "ChallengeController", "StartShowMessage", {false});
     if (Text* skis = textTotalSkis.Get()) skis->text = std::to_string(Modules::totalSkis);
     if (Text* keys = textTotalKeys.Get()) keys->text = std::to_string(Modules::totalKey);
     Modules::ResetGame();
@@ -363,6 +384,7 @@ void PageMainGame::ResetGame() {
     CallOn(&gameObject(), "CameraController", "CallStart");
     CallOn(&gameObject(), "ChangeHeightFog", "ResetValue");
     if (Component* fog = gameObject().GetComponent("ChangeHeightFog")) fog->SetEnabled(false);
+    CreateCharacters();
     CheckTapNow();
 }
 
@@ -400,28 +422,6 @@ void PageMainGame::StartMainGame() {
     SetupCharacterStart();
 }
 
-void PageMainGame::SetupCharacterStart() {
-    Modules::PlayAudioClipFree(Modules::audioSurprise, false);
-    runTimeAniStart = 0;
-    mesAniStart = true;
-    GameObject* character = Modules::mainCharacter.Get();
-    if (!character) return;
-    Modules::RemoveModelUseItem(&character->transform, "Skis");
-    pointHeroTarget = character->transform.position();
-    const Json duration = CallOn(character, "HeroController", "CallAniMenu", {"aniOhNoMenu", 1, false});
-    if (duration.is_number()) timeAniStart = duration.get<float>();
-    if (GameObject* chaser = createEnemyLeft.Get()) {
-        CallOn(chaser, "EnemyController", "CallAniMenu", {"aniRun", 1});
-        pointEnemyLeftTarget = chaser->transform.position();
-    }
-}
-
-void PageMainGame::SetupCharacterPlay() {
-    CallOn(Modules::mainCharacter.Get(), "HeroController", "SetupShowMenu", {0});
-    CallOn(Modules::mainCharacter.Get(), "HeroController", "ReStart");
-    CallOn(createEnemyLeft.Get(), "EnemyController", "ReStart", {false});
-}
-
 void PageMainGame::ButtonPauseGameClick() {
     if (Modules::startViewOnline) return;
     Modules::PlayAudioClipFree(Modules::audioButton, false);
@@ -447,6 +447,10 @@ void PageMainGame::OpenPage(const Ref<GameObject>& page, std::string_view compon
     SetShown(containMainGame.Get(), false);
     SetShown(page.Get(), true);
     CallOnChild(page.Get(), "MainCamera", component, "CallStart");
+}
+
+GameObject* PageMainGame::DialogHolder(const Ref<GameObject>& box) {
+    return box ? box->parent() : nullptr;
 }
 
 void PageMainGame::OpenBox(const Ref<GameObject>& box, std::string_view component, const std::string& fill) {
@@ -482,12 +486,12 @@ void PageMainGame::ButtonKeyMenuClick() {
 }
 
 void PageMainGame::ButtonMissionsClick() {
-    CallOn(&gameObject(), "MissionsController", "UpdateLanguage");
+    CallOn(DialogHolder(missionsBox), "MissionsController", "UpdateLanguage");
     OpenBox(missionsBox, {}, {});
 }
 
 void PageMainGame::ButtonChallengeClick() {
-    CallOn(&gameObject(), "ChallengeController", "UpdateLanguage");
+    CallOn(DialogHolder(challengeBox), "ChallengeController", "UpdateLanguage");
     OpenBox(challengeBox, {}, {});
 }
 

@@ -26,8 +26,9 @@ class PageMainGame : public Component {
         textNeedKeys, textTotalKeySave;
     // Panels and boxes handed to the session.
     Ref<GameObject> containMesItems, containButtonBuy, panelShowEatItemsLeft, panelShowEatItemsRight,
-        panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge,
-        panelCrackGlass, parSpeedFly, parReborn, mesSaveMeBox, mesNotEnoughKey, bonusFirstBox;
+        panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge, panelBonus,
+        panelCrackGlass, panelTextEffectBonus, parSpeedFly, parReborn, mesSaveMeBox, mesNotEnoughKey,
+        bonusFirstBox;
     // Dialogs.
     Ref<GameObject> mesSetting, mesPauseGame, mesCountTime, getSkisBox, getKeysBox, missionsBox, challengeBox,
         listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
@@ -35,8 +36,15 @@ class PageMainGame : public Component {
     Ref<GameObject> buttonPause;
     // The template of a run-start item button.
     Ref<GameObject> panelShowBuyItems;
-    // The chaser shown in the menu and in the run.
+    // The menu scene: the chaser and the police car with where they stand (over the ground of the
+    // saved track position), the camera rig, and what was created from them.
+    Ref<GameObject> enemyLeft;
+    Vector3 pointStartEnemyLeft{};
+    Ref<GameObject> policeCar;
+    Vector3 pointPoliceCar{};
+    Ref<GameObject> parentCam;
     Ref<GameObject> createEnemyLeft;
+    Ref<GameObject> carPolice;
 
     // Swipes.
     Vector2 startPos{};
@@ -52,6 +60,10 @@ class PageMainGame : public Component {
     float runTimeAniStart = 0;
     Vector3 pointHeroTarget{};
     Vector3 pointEnemyLeftTarget{};
+
+    // The opponent to beat: how many times a second the list is awaited at a run's start.
+    int maxTime = 5;
+    int Runtime = 0;
 
     // Labels in the current language.
     Ref<Text> textTapToPlay, textButMission, textButChallenge, textButUpVideo, textButTopRun, textButHero,
@@ -74,8 +86,11 @@ class PageMainGame : public Component {
     void CheckTapNow();
     void ClickPlayGame(bool playAudio);
     void StartMainGame();
+    // The menu scene and the intro (PageMainGame.Characters.cpp).
+    void CreateCharacters();
     void SetupCharacterStart();
     void SetupCharacterPlay();
+    void HideCarPolice();
     void ShowRateBox();
 
     void CreateButtonItemBuys();
@@ -83,6 +98,9 @@ class PageMainGame : public Component {
     void CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton, int totalTime,
                            const std::string& codeItem);
     void ShowMissionsChallenge();
+    // The opponent to beat (PageMainGame.Opponent.cpp).
+    void CheckAvatarEnemy();
+    void UpdateAvatarEnemy();
     void AudoHideChallenge();
 
     void ButtonPauseGameClick();
@@ -109,11 +127,19 @@ class PageMainGame : public Component {
     static PageMainGame* OnMainCamera();
 
   private:
+    Routine LoadImage(std::string url);
+    void RemoveCharacter();
+    GameObject* CreateHero(float ground);
+    void PlacePoliceCar(float ground);
+    void CreateChaser(float ground);
     void RunIntro();
     void EndIntro();
     // Opens a page in place of the main page, or a dialog over it, after the button sound.
     void OpenPage(const Ref<GameObject>& page, std::string_view component);
     void OpenBox(const Ref<GameObject>& box, std::string_view component, const std::string& fill);
+    // The mission and challenge dialogs' controllers sit on what holds the dialog, which stays on while
+    // a dialog is closed, so that a fetch it started goes on.
+    static GameObject* DialogHolder(const Ref<GameObject>& box);
     // The character's move by name, so the page works with whichever character the scene holds.
     static void MoveCharacter(const std::string& method, bool fresh);
 };

@@ -6,10 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/web/Rect.h"
 #include "engine/web/Sprite.h"
-#include "engine/web/Web.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/online/AvatarPicture.h"
 #include "game/session/Modules.h"
 #include "game/track/TerrainController.h"
 
@@ -92,18 +91,11 @@ void TerrainController::CreateEffectAvatar(std::shared_ptr<const Sprite> newSpri
 Routine TerrainController::LoadImage(std::string url) {
     if (Time::time() - oldTimeLoad < 0.2f && oldTimeLoad > 0) co_return;
     oldTimeLoad = Time::time();
-    std::shared_ptr<WebRequest> request = Web::Get(url);
-    while (!request->isDone())
-        co_await WaitForSeconds(0.1);
-    std::shared_ptr<Texture> picture =
-        request->error().empty() && url != "Null" ? request->texture() : nullptr;
-    if (picture) {
-        Rect corner{0, 0, static_cast<float>(std::min(picture->width(), 128)),
-                    static_cast<float>(std::min(picture->height(), 128))};
+    Routine download = AvatarPicture::Download(std::move(url), [](std::shared_ptr<Texture> picture) {
         if (Image* avatar = AvatarOf(Modules::panelHighScoreNow.Get()))
-            avatar->picture = Sprite::Create(picture, corner, Vector2{0, 0});
-    }
-    request->Release();
+            avatar->picture = AvatarPicture::Corner(std::move(picture));
+    });
+    co_await download;
 }
 
 }  // namespace vantrek

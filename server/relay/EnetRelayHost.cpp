@@ -6,6 +6,9 @@ namespace vantrek::relay {
 namespace {
 // Enough for the rooms of a busy evening; ENet keeps a slot per possible peer.
 constexpr std::size_t kMaxPeers = 4000;
+// A full relay takes in some 60 MB of frames a second: ENet's default socket buffers (256 KB) would
+// overflow, and drop frames, whenever the thread is held up for a few milliseconds.
+constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
 PeerId IdOf(const ENetPeer* peer) {
     return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -22,6 +25,8 @@ EnetRelayHost::EnetRelayHost(RelayHub& hub, const std::string& address, std::uin
     if (host_ == nullptr) {
         throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
     }
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
 }
 
 EnetRelayHost::~EnetRelayHost() {
@@ -35,15 +40,21 @@ std::uint16_t EnetRelayHost::Port() const {
 }
 
 void EnetRelayHost::Service(std::uint32_t timeoutMs) {
+    // ENet's service sends everything queued before it reads: what this pass queues leaves as the next one
+    // starts, without a flush of its own, which would walk every peer slot once more for each pass.
     ENetEvent event;
     int got = enet_host_service(host_, &event, timeoutMs);
     while (got > 0) {
         Handle(event);
         got = enet_host_check_events(host_, &event);
     }
-    for (auto& [id, peer] : peers_)
-        hub_.relay().SetRoundTrip(id, peer->roundTripTime);
-    enet_host_flush(host_);
+    // Round trips change slowly; a pass over every peer on every wake-up would cost more than the frames.
+    auto now = Relay::Clock::now();
+    if (now >= nextRoundTrips_) {
+        for (auto& [id, peer] : peers_)
+            hub_.relay().SetRoundTrip(id, peer->roundTripTime);
+        nextRoundTrips_ = now + kRoundTripRefresh;
+    }
 }
 
 void EnetRelayHost::Handle(const ENetEvent& event) {
@@ -52,6 +63,7 @@ void EnetRelayHost::Handle(const ENetEvent& event) {
             PeerId id = hub_.Attach(*this);
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
             peers_[id] = event.peer;
+            net::KeepEveryUnreliablePacket(event.peer);
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE:
@@ -70,13 +82,7 @@ void EnetRelayHost::Handle(const ENetEvent& event) {
 
 void EnetRelayHost::Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
     auto found = peers_.find(peer);
-    if (found == peers_.end()) return;
-    bool reliable = delivery == net::Delivery::reliable;
-    ENetPacket* p =
-        enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(found->second, reliable ? net::kReliableChannel : net::kUnreliableChannel, p) != 0) {
-        enet_packet_destroy(p);
-    }
+    if (found != peers_.end()) net::SendPacket(found->second, packet, delivery);
 }
 
 void EnetRelayHost::Disconnect(PeerId peer) {

@@ -19,7 +19,7 @@ class EnetRelayHost : private RelayOutput {
     EnetRelayHost& operator=(const EnetRelayHost&) = delete;
 
     std::uint16_t Port() const;
-    // Handles what arrives within `timeoutMs`, then sends what the relay queued.
+    // Sends what the relay queued, then handles what arrives within `timeoutMs`; call it in a loop.
     void Service(std::uint32_t timeoutMs);
 
   private:
@@ -31,6 +31,8 @@ class EnetRelayHost : private RelayOutput {
     ENetHost* host_ = nullptr;
     RelayHub& hub_;
     std::unordered_map<PeerId, ENetPeer*> peers_;
+    static constexpr auto kRoundTripRefresh = std::chrono::milliseconds(500);
+    Relay::Clock::time_point nextRoundTrips_{};
 };
 
 }  // namespace vantrek::relay

@@ -74,7 +74,7 @@ std::vector<net::RoomInfo> Relay::OpenRooms() const {
     return open;
 }
 
-void Relay::Handle(Player& player, const net::Message& message) {
+void Relay::Handle(Player& player, net::Message& message) {
     std::visit(
         Overloaded{
             [&](const net::Hello& m) { Greet(player, m); },
@@ -101,7 +101,7 @@ void Relay::Handle(Player& player, const net::Message& message) {
             [&](const net::Ping& m) { Send(player.id, net::Pong{m.stamp}); },
             [&](const net::CreateObject& m) { CreateObject(player, m); },
             [&](const net::Call& m) { Forward(player, m); },
-            [&](const net::StreamItem& m) { Stream(player, m); },
+            [&](net::StreamItem& m) { Stream(player, m); },
             // The decoder lets through only what clients send; nothing else reaches here.
             [&](const auto&) {},
         },
@@ -204,7 +204,7 @@ void Relay::Forward(Player& player, const net::Call& call) {
     }
 }
 
-void Relay::Stream(Player& player, const net::StreamItem& item) {
+void Relay::Stream(Player& player, net::StreamItem& item) {
     if (player.room == nullptr) return Forbid(player, "a stream item outside any room");
     Room& room = *player.room;
     bool owned = std::any_of(room.objects.begin(), room.objects.end(), [&](const net::ObjectInfo& o) {
@@ -212,7 +212,7 @@ void Relay::Stream(Player& player, const net::StreamItem& item) {
     });
     if (!owned)
         return Forbid(player, "a stream item for view " + std::to_string(item.viewId) + " it does not own");
-    net::StreamDelivered delivered{player.id, item.viewId, item.tick, item.data};
+    net::StreamDelivered delivered{player.id, item.viewId, item.tick, std::move(item.data)};
     for (PeerId member : room.members) {
         if (member != player.id) Send(member, delivered);
     }
@@ -259,7 +259,8 @@ std::string Relay::UnusedRoomName() {
 }
 
 void Relay::Send(PeerId peer, const net::Message& message) {
-    output_.Send(peer, net::Encode(message), net::DeliveryOf(message));
+    net::Encode(message, packet_);
+    output_.Send(peer, packet_, net::DeliveryOf(message));
 }
 
 void Relay::Fail(Player& player, net::Request request, net::Failure failure) {

@@ -80,13 +80,14 @@ class Relay {
         bool CanEnter() const { return open && members.size() < maxPlayers; }
     };
 
-    void Handle(Player& player, const net::Message& message);
+    void Handle(Player& player, net::Message& message);
     void Greet(Player& player, const net::Hello& hello);
     void Create(Player& player, const net::CreateRoom& request);
     void Join(Player& player, Room* room, net::Request request);
     void CreateObject(Player& player, const net::CreateObject& request);
     void Forward(Player& player, const net::Call& call);
-    void Stream(Player& player, const net::StreamItem& item);
+    // Hands the item's data on to the other members without copying it.
+    void Stream(Player& player, net::StreamItem& item);
     bool MayCall(Player& player, const net::Call& call);
     void Enter(Player& player, Room& room);
     // Takes `player` out of its room; `told` says whether it hears of it itself.
@@ -104,6 +105,7 @@ class Relay {
     std::unordered_map<PeerId, Player> players_;
     std::list<Room> rooms_;  // creation order; a player keeps a pointer to its room
     std::uint64_t roomsMade_ = 0;
+    net::Bytes packet_;  // every packet is encoded here: no allocation per forwarded frame
 };
 
 }  // namespace vantrek::relay

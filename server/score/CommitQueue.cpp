@@ -21,7 +21,7 @@ void CommitQueue::Submit(ScorePost post, Done done) {
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
-            waiting_.push_back({std::move(post), std::move(done)});
+            waiting_.push_back({std::move(post), std::move(done), std::chrono::steady_clock::now()});
             wake_.notify_one();
             return;
         }
@@ -52,8 +52,8 @@ void CommitQueue::Run() {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
             if (waiting_.empty()) return;  // stopping, and nothing left to write
-            // The first post of a batch waits the window for company; a full batch goes at once.
-            auto until = std::chrono::steady_clock::now() + window_;
+            // The oldest post waits out its window for company; a full batch goes at once.
+            auto until = waiting_.front().arrived + window_;
             wake_.wait_until(lock, until, [&] { return stopping_ || waiting_.size() >= maxBatch_; });
             size_t take = std::min(waiting_.size(), maxBatch_);
             batch.assign(std::make_move_iterator(waiting_.begin()),
@@ -73,8 +73,8 @@ void CommitQueue::Write(std::vector<Entry>& batch) {
     });
     std::vector<ScorePost> posts;
     posts.reserve(batch.size());
-    for (const Entry& entry : batch)
-        posts.push_back(entry.post);
+    for (Entry& entry : batch)
+        posts.push_back(std::move(entry.post));
     try {
         store_.Apply(posts);
         for (Entry& entry : batch)
@@ -88,15 +88,15 @@ void CommitQueue::Write(std::vector<Entry>& batch) {
         return;
     }
     // One post must not sink the others it happened to share a transaction with: each alone again.
-    for (Entry& entry : batch) {
+    for (size_t i = 0; i < batch.size(); ++i) {
         bool committed = true;
         try {
-            store_.Apply(std::span<const ScorePost>(&entry.post, 1));
+            store_.Apply(std::span<const ScorePost>(&posts[i], 1));
         } catch (const std::exception& error) {
             Log::Error("score: a post failed: ", error.what());
             committed = false;
         }
-        entry.done(committed);
+        batch[i].done(committed);
     }
 }
 

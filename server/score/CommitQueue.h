@@ -12,10 +12,11 @@
 
 namespace vantrek::score {
 
-// Group commit: posts are written by writing threads (one for SQLite), and the posts that arrive while it
-// waits a short window (or while the previous transaction is being synchronised) share one transaction, so
-// each post does not pay for its own disk flush. Each post learns whether it was committed only after the
-// commit.
+// Group commit: posts are written by writing threads (one for SQLite), and the posts that arrive within a
+// short window of the oldest waiting one (or while the previous transaction is being synchronised) share
+// one transaction, so each post does not pay for its own disk flush. A post never waits more than the
+// window for company: those that queued up behind a transaction go as soon as it is done. Each post learns
+// whether it was committed only after the commit.
 class CommitQueue {
   public:
     // Called on the writing thread once the post's transaction has ended: true when it is committed.
@@ -38,6 +39,7 @@ class CommitQueue {
     struct Entry {
         ScorePost post;
         Done done;
+        std::chrono::steady_clock::time_point arrived;
     };
     void Run();
     void Write(std::vector<Entry>& batch);

@@ -1,8 +1,7 @@
 #include "server/score/HttpServer.h"
 
 #include <array>
-#include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <memory>
@@ -16,6 +15,9 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
+// A connection's stream on its own io_context's executor: no type-erased executor to go through on each
+// operation.
+using Stream = beast::basic_stream<tcp, asio::io_context::executor_type>;
 
 namespace {
 
@@ -23,7 +25,7 @@ namespace {
 // client keeps the connection alive.
 class Session : public std::enable_shared_from_this<Session> {
   public:
-    Session(tcp::socket socket, HttpServer& server) : stream_(std::move(socket)), server_(server) {
+    Session(Stream::socket_type socket, HttpServer& server) : stream_(std::move(socket)), server_(server) {
         beast::error_code ignored;
         tcp::endpoint peer = stream_.socket().remote_endpoint(ignored);
         remote_ = ignored ? "unknown" : peer.address().to_string();
@@ -60,8 +62,9 @@ class Session : public std::enable_shared_from_this<Session> {
                                       std::string(request[http::field::if_none_match])};
         auto self = shared_from_this();
         server_.service().Handle(serviceRequest, [self](ServiceResponse response) {
-            // Post answers come from the committing thread: write on the connection's own strand.
-            asio::post(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
+            // Most answers come at once on this connection's thread and are written there and then; post
+            // answers come from the committing thread and go over to this connection's thread.
+            asio::dispatch(self->stream_.get_executor(), [self, response = std::move(response)]() mutable {
                 self->Write(std::move(response));
             });
         });
@@ -148,7 +151,7 @@ class Session : public std::enable_shared_from_this<Session> {
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     }
 
-    beast::tcp_stream stream_;
+    Stream stream_;
     HttpServer& server_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
@@ -161,13 +164,14 @@ class Session : public std::enable_shared_from_this<Session> {
 
 }  // namespace
 
-HttpServer::HttpServer(asio::io_context& io, ScoreService& service, AccessLog& log, HttpSettings settings)
-    : io_(io),
+HttpServer::HttpServer(std::vector<asio::io_context*> ios, ScoreService& service, AccessLog& log,
+                       HttpSettings settings)
+    : ios_(std::move(ios)),
       service_(service),
       log_(log),
       settings_(std::move(settings)),
-      acceptor_(asio::make_strand(io)),
-      drainTimer_(io) {}
+      acceptor_(*ios_.front()),
+      drainTimer_(*ios_.front()) {}
 
 void HttpServer::Start() {
     tcp::endpoint endpoint(asio::ip::make_address(settings_.address), settings_.port);
@@ -180,17 +184,22 @@ void HttpServer::Start() {
 }
 
 void HttpServer::Accept() {
-    acceptor_.async_accept(asio::make_strand(io_), [this](beast::error_code error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted || !acceptor_.is_open()) return;
-        if (!error) {
-            beast::error_code ignored;
-            socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<Session>(std::move(socket), *this)->Read();
-        } else {
-            Log::Warning("score: accept failed: ", error.message());
-        }
-        Accept();
-    });
+    asio::io_context& next = *ios_[nextContext_++ % ios_.size()];
+    acceptor_.async_accept(next.get_executor(),
+                           [this, &next](beast::error_code error, Stream::socket_type socket) {
+                               if (error == asio::error::operation_aborted || !acceptor_.is_open()) return;
+                               if (!error) {
+                                   beast::error_code ignored;
+                                   socket.set_option(tcp::no_delay(true), ignored);
+                                   auto session = std::make_shared<Session>(std::move(socket), *this);
+                                   // The connection starts on its own thread, which does all its work from
+                                   // then on.
+                                   asio::post(next, [session] { session->Read(); });
+                               } else {
+                                   Log::Warning("score: accept failed: ", error.message());
+                               }
+                               Accept();
+                           });
 }
 
 void HttpServer::Shutdown(std::function<void()> done) {

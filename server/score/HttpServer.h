@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "server/score/AccessLog.h"
 #include "server/score/ScoreService.h"
@@ -23,10 +24,13 @@ struct HttpSettings {
 };
 
 // HTTP/1.1 on Boost.Beast: keep-alive connections with Nagle's delay off, one request at a time per
-// connection, bodies and headers limited in size. Runs on the threads that run the io_context.
+// connection, bodies and headers limited in size. Each io_context is run by one thread of its own; the
+// first accepts, and every connection lives on one of them in turn, so a connection's work never needs a
+// lock or a strand, and the threads never wait for each other.
 class HttpServer {
   public:
-    HttpServer(boost::asio::io_context& io, ScoreService& service, AccessLog& log, HttpSettings settings);
+    HttpServer(std::vector<boost::asio::io_context*> ios, ScoreService& service, AccessLog& log,
+               HttpSettings settings);
 
     // Binds and starts accepting; throws boost::system::system_error when the address cannot be had.
     void Start();
@@ -46,7 +50,8 @@ class HttpServer {
     void Accept();
     void WaitForDrain(std::chrono::steady_clock::time_point deadline, std::function<void()> done);
 
-    boost::asio::io_context& io_;
+    std::vector<boost::asio::io_context*> ios_;
+    size_t nextContext_ = 0;
     ScoreService& service_;
     AccessLog& log_;
     HttpSettings settings_;

@@ -1,10 +1,12 @@
 #include "server/score/ScoreServer.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "server/score/CommitQueue.h"
@@ -46,8 +48,17 @@ int RunScoreServer(const ScoreConfig& config) {
     CommitQueue commits(*store, config.commitWindow, store->concurrentWriters());
     ScoreService service(*store, commits, config.service);
 
-    boost::asio::io_context io(config.threads);
-    HttpServer server(io, service, log, config.http);
+    // One io_context per thread, each kept running while it has no connection yet; the first one also
+    // accepts, flushes the log and hears the signals.
+    std::vector<std::unique_ptr<boost::asio::io_context>> contexts;
+    std::vector<boost::asio::io_context*> ios;
+    std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keepRunning;
+    for (int i = 0; i < config.threads; ++i) {
+        ios.push_back(contexts.emplace_back(std::make_unique<boost::asio::io_context>(1)).get());
+        keepRunning.push_back(boost::asio::make_work_guard(*ios.back()));
+    }
+    boost::asio::io_context& io = *ios.front();
+    HttpServer server(ios, service, log, config.http);
     server.Start();
     boost::asio::steady_timer flushTimer(io);
     FlushEveryQuarterSecond(flushTimer, log);
@@ -57,7 +68,8 @@ int RunScoreServer(const ScoreConfig& config) {
         log.Event("stopping", signal == SIGTERM ? "SIGTERM" : "SIGINT");
         server.Shutdown([&] {
             commits.Stop();
-            io.stop();
+            for (boost::asio::io_context* each : ios)
+                each->stop();
         });
     });
     if (!config.portFile.empty()) WritePortFile(config.portFile, server.port());
@@ -65,7 +77,7 @@ int RunScoreServer(const ScoreConfig& config) {
 
     std::vector<std::thread> threads;
     for (int i = 1; i < config.threads; ++i)
-        threads.emplace_back([&] { io.run(); });
+        threads.emplace_back([context = ios[i]] { context->run(); });
     io.run();
     for (std::thread& thread : threads)
         thread.join();

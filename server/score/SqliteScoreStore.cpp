@@ -27,6 +27,9 @@ class SqliteConnection {
         Exec("PRAGMA journal_mode=WAL");
         // FULL: a commit is on the disk before "Done" goes out, even if the machine loses power.
         Exec("PRAGMA synchronous=FULL");
+        // Tens of thousands of players with their indexes are some megabytes: keep them in memory rather
+        // than read pages back from the file on every post (the default keeps 2 MB).
+        Exec("PRAGMA cache_size=-32768");
     }
     ~SqliteConnection() {
         for (auto& [sql, statement] : statements_)

@@ -32,7 +32,7 @@ std::vector<Program> Programs() {
         {"vantrek-sim",
          VANTREK_SIM_PATH,
          {"--content", "--data-dir", "--seed", "--frame-dt", "--screen", "--lang", "--device-id", "--now",
-          "--script", "--render", "--set", "--help"}},
+          "--script", "--render", "--record", "--replay", "--set", "--help"}},
         {"vantrek-score",
          VANTREK_SCORE_PATH,
          {"--address",
@@ -59,8 +59,8 @@ std::vector<Program> Programs() {
 #ifdef VANTREK_GAME_PATH
     programs.push_back({"vantrek",
                         VANTREK_GAME_PATH,
-                        {"--fullscreen", "--size", "--scene", "--content", "--data-dir", "--set",
-                         "--screenshots", "--help"}});
+                        {"--fullscreen", "--size", "--scene", "--content", "--data-dir", "--set", "--record",
+                         "--replay", "--screenshots", "--help"}});
 #endif
     return programs;
 }

@@ -27,6 +27,14 @@ async function sim(command) {
   return answer;
 }
 
+// No score server runs beside the page, so the game's requests to its default address (the score
+// posts, the day's mission and challenge) are refused, as for a player who is offline. Every other
+// error counts.
+const SCORE_SERVER = JSON.parse(readFileSync(new URL("../../content/settings.json", import.meta.url), "utf8"))
+  .scoreServerBase.default;
+const unexpectedErrors = () =>
+  page.errors.filter((error) => !(error.startsWith("network: ") && error.includes(`(${SCORE_SERVER}/`)));
+
 const get = async (field) => (await sim({ op: "get", path: field })).value;
 
 async function openPage() {
@@ -60,7 +68,7 @@ describe("boot", () => {
     assert.equal(boot.scene, MAIN_SCENE);
     await sim({ op: "find", path: "/MainCamera" });
     await framesPass(10);
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(unexpectedErrors(), []);
   });
 
   it("draws the canvas at the device's pixels and hides the loading bar", async () => {
@@ -137,7 +145,7 @@ describe("saved data", () => {
     await openPage();
     assert.deepEqual(await sim({ op: "prefs", key: "browserTestText" }), { ok: true, value: text, type: "string" });
     assert.deepEqual(await sim({ op: "prefs", key: "browserTestNumber" }), { ok: true, value: -1250, type: "int" });
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(unexpectedErrors(), []);
   });
 });
 
@@ -157,6 +165,6 @@ describe("picture", () => {
   it("draws the showcase's texts with the packaged fonts", async () => {
     assert.equal((await sim({ op: "load", scene: "Showcase" })).scene, "Showcase");
     await save("showcase.png");
-    assert.deepEqual(page.errors, []);
+    assert.deepEqual(unexpectedErrors(), []);
   });
 });

@@ -67,7 +67,8 @@ class Page {
         const details = message.params.exceptionDetails;
         this.errors.push(details.exception?.description || details.text);
       } else if (message.method === "Log.entryAdded" && message.params.entry.level === "error") {
-        this.errors.push(`${message.params.entry.source}: ${message.params.entry.text}`);
+        const { source, text, url } = message.params.entry;
+        this.errors.push(`${source}: ${text}${url ? ` (${url})` : ""}`);
       }
     });
   }

@@ -38,6 +38,17 @@ TEST(MessageCodec, EveryKindOfFieldSurvivesTheTrip) {
     }
 }
 
+// The relay writes every packet over the last one: a reused buffer, long or short before, holds exactly the
+// new packet.
+TEST(MessageCodec, EncodingIntoAReusedBufferGivesTheSamePacket) {
+    Bytes reused;
+    for (const auto& message : Samples()) {
+        SCOPED_TRACE(std::string(NameOf(message)));
+        Encode(message, reused);
+        EXPECT_EQ(reused, Encode(message));
+    }
+}
+
 TEST(MessageCodec, ArgumentsKeepTheirKindsAndValues) {
     Call call{
         1, CallTarget::host, "AskJoinRoom", {std::string("Play42"), std::int32_t(-123456), 0.25f, false}};

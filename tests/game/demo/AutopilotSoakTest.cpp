@@ -11,16 +11,10 @@
 #include "game/demo/HeroRun.h"
 #include "game/session/Modules.h"
 #include "tests/support/GameStateFixture.h"
+#include "tests/support/WorldObjects.h"
 
 namespace vantrek::test {
 namespace {
-
-size_t CountObjects(const GameObject& object) {
-    size_t n = 1;
-    for (size_t i = 0; i < object.childCount(); ++i)
-        n += CountObjects(*object.child(i));
-    return n;
-}
 
 bool AllFinite(const GameObject& object) {
     const Vector3 p = object.transform.position();
@@ -36,13 +30,6 @@ class AutopilotSoak : public GameStateFixture {
         world.SetContent(&content);
         world.LoadSceneNow("HeroRun");
         pilot = world.Find("/Autopilot")->GetComponent<Autopilot>();
-    }
-
-    size_t WorldObjects() const {
-        size_t n = 0;
-        for (const auto& root : world.roots())
-            n += CountObjects(*root);
-        return n;
     }
 
     bool WorldFinite() const {
@@ -71,8 +58,8 @@ TEST_F(AutopilotSoak, ThirtyRunsEndInACrashOrACatchAndLeaveTheWorldAsTheyFoundIt
         if (run->runsStarted != seenStarts) {
             seenStarts = run->runsStarted;
             world.Frame(kFrame);
-            if (objectsAtStart == 0) objectsAtStart = WorldObjects();
-            EXPECT_EQ(WorldObjects(), objectsAtStart) << "at the start of run " << seenStarts;
+            if (objectsAtStart == 0) objectsAtStart = CountWorldObjects(world);
+            EXPECT_EQ(CountWorldObjects(world), objectsAtStart) << "at the start of run " << seenStarts;
         }
         if (frame % 30 == 0) {
             ASSERT_TRUE(WorldFinite()) << "frame " << frame;

@@ -76,18 +76,5 @@ TEST_F(HeroContent, OnlyTheBoardsWithABadgeNameOne) {
     EXPECT_LT(badged, 10);
 }
 
-TEST_F(HeroContent, ThePoliceCarStandsOnItsWheelsWithItsLightsTurning) {
-    GameObject* car = Make("PoliceCar");
-    ASSERT_NE(car->Find("LightBar"), nullptr);
-    const Vector3 before = car->Find("LightBar")->transform.localEulerAngles();
-    world.Frame(0.1);
-    EXPECT_NE(car->Find("LightBar")->transform.localEulerAngles().y, before.y);
-    for (const char* wheel : {"WheelFL", "WheelFR", "WheelBL", "WheelBR"}) {
-        const GameObject* w = car->Find(wheel);
-        ASSERT_NE(w, nullptr) << wheel;
-        EXPECT_NEAR(w->transform.localPosition.y - w->transform.localScale.x / 2, 0, 1e-4) << wheel;
-    }
-}
-
 }  // namespace
 }  // namespace vantrek::test

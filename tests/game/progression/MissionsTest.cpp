@@ -235,5 +235,50 @@ TEST_F(MissionsTest, TheHeadUpPanelsShowProgressAndTheCollectedLetters) {
     EXPECT_EQ(yellow, (std::vector<bool>{true, true, false}));
 }
 
+// The panels follow what a run collects: every token moves the count; a letter counts only in its turn;
+// the mission done pays once, shows its reward and leaves the panel.
+TEST_F(MissionsTest, TokensAndLettersOfARunMoveThePanelsAndTheMissionDonePaysOnce) {
+    GameObject* panel = world.CreateObject("PanelMissions");
+    world.CreateObject("IconMissions", panel)->AddComponent<Image>();
+    Text* progress =
+        world.CreateObject("TextMissions", world.CreateObject("TextMissions", panel))->AddComponent<Text>();
+    GameObject* letters = world.CreateObject("PanelChallenge");
+    GameObject* content = world.CreateObject("Content", letters);
+    world.CreateObject("Text", content)->AddComponent<Text>();
+    GameObject* popup = world.CreateObject("PanelBonus");
+    popup->SetActive(false);
+    world.CreateObject("Icon", popup)->AddComponent<Image>();
+    Text* amount = world.CreateObject("Amount", popup)->AddComponent<Text>();
+    Modules::panelMissions = panel;
+    Modules::panelChallenge = letters;
+    Modules::panelBonus = popup;
+    Modules::dataMissionsUse = "17;daily;2;3;0;450";
+    Modules::dataChallengeUse = kChallenge;
+    Modules::ResetMissions();
+    Modules::ResetChallenge();
+
+    Modules::TakeMissionToken();
+    Modules::TakeMissionToken();
+    EXPECT_EQ(progress->text, "2/3");
+    EXPECT_TRUE(panel->activeSelf());
+
+    EXPECT_FALSE(Modules::TakeChallengeLetter("U", 1)) << "U before R counts nothing";
+    EXPECT_TRUE(Modules::TakeChallengeLetter("R", 0));
+    world.Frame(0);
+    ASSERT_EQ(content->children().size(), 3u);
+    EXPECT_EQ(content->children()[0]->GetComponent<Text>()->color.r, 1) << "R is lit";
+    EXPECT_NE(content->children()[1]->GetComponent<Text>()->color.r, 1);
+
+    Modules::TakeMissionToken();
+    EXPECT_EQ(Modules::totalCoin, 400) << "450 coins pay to the nearest hundred";
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(Modules::GetChildGameObject(popup, "Icon")->GetComponent<Image>()->sprite, "IconCoin");
+    EXPECT_EQ(amount->text, "x400");
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(Modules::dataMissionsUse, "");
+    Modules::TakeMissionToken();
+    EXPECT_EQ(Modules::totalCoin, 400) << "a finished mission pays once";
+}
+
 }  // namespace
 }  // namespace vantrek

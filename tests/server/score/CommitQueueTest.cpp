@@ -21,7 +21,9 @@ class RecordingStore : public ScoreStore {
         }
         transactions.emplace_back(posts.begin(), posts.end());
         // A disk flush takes time; posts arriving meanwhile must wait for the next transaction together.
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        bool slow = posts.size() == 1 && posts.front().idUser == "slow";
+        if (slow) writingSlowly = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(slow ? 500 : 2));
     }
     std::optional<PlayerRecord> Find(const std::string&, const std::string&) override { return {}; }
     std::vector<std::string> Offers(const std::string&) override { return {}; }
@@ -31,6 +33,7 @@ class RecordingStore : public ScoreStore {
 
     std::mutex mutex;
     std::vector<std::vector<ScorePost>> transactions;
+    std::atomic<bool> writingSlowly{false};
 };
 
 ScorePost From(const std::string& idUser) {
@@ -65,6 +68,25 @@ TEST(CommitQueue, PostsArrivingTogetherShareTransactionsAndEachLearnsItWasCommit
     EXPECT_EQ(written, 400u);
     // Eight senders waiting on their answers: far fewer transactions than posts.
     EXPECT_LT(store.transactions.size(), 200u);
+}
+
+// A post that queued up behind a long transaction has already waited longer than its window: it goes as
+// soon as that transaction is done instead of waiting a window more.
+TEST(CommitQueue, APostThatWaitedBehindATransactionGoesRightAfterIt) {
+    using Clock = std::chrono::steady_clock;
+    RecordingStore store;
+    CommitQueue queue(store, std::chrono::milliseconds(300));
+    Clock::time_point slowDone;
+    std::promise<Clock::time_point> nextDone;
+    queue.Submit(From("slow"), [&](bool) { slowDone = Clock::now(); });
+    while (!store.writingSlowly)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    queue.Submit(From("next"), [&](bool) { nextDone.set_value(Clock::now()); });
+    // Answered while the queue still runs: stopping would end any wait at once.
+    Clock::time_point next = nextDone.get_future().get();
+    EXPECT_EQ(store.transactions.size(), 2u);
+    // A window more would put it 300 ms after the slow one.
+    EXPECT_LT(next - slowDone, std::chrono::milliseconds(150));
 }
 
 TEST(CommitQueue, AFailingPostFailsAloneAndItsCompanionsAreStillCommitted) {

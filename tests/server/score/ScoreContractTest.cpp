@@ -5,7 +5,7 @@
 
 #include "server/score/OfferCatalogue.h"
 #include "tests/server/score/ScoreBackends.h"
-#include "tests/server/score/ScoreServerProcess.h"
+#include "tests/support/ScoreServerProcess.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek::test {

@@ -1,7 +1,7 @@
 // Limits per device and per address, as a client meets them.
 #include <gtest/gtest.h>
 
-#include "tests/server/score/ScoreServerProcess.h"
+#include "tests/support/ScoreServerProcess.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek::test {

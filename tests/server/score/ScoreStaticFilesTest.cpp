@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "tests/server/score/ScoreServerProcess.h"
+#include "tests/support/ScoreServerProcess.h"
 #include "tests/support/TempDirectory.h"
 
 namespace vantrek::test {

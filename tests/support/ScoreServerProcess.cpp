@@ -1,4 +1,4 @@
-#include "tests/server/score/ScoreServerProcess.h"
+#include "tests/support/ScoreServerProcess.h"
 
 #include <signal.h>
 #include <sys/wait.h>

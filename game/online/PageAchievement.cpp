@@ -1,0 +1,479 @@
+#include "game/online/PageAchievement.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/core/World.h"
+#include "engine/device/Input.h"
+#include "engine/ui/Button.h"
+#include "game/ads/ADSController.h"
+#include "game/hero/HeroController.h"
+#include "game/localisation/LanguageLabel.h"
+#include "game/online/AvatarPicture.h"
+#include "game/online/FacebookCalls.h"
+#include "game/online/HeroStand.h"
+#include "game/session/ComponentCalls.h"
+#include "game/session/Modules.h"
+#include "game/session/PageMainGame.h"
+#include "game/visual/EffectUpScore.h"
+
+namespace vantrek {
+
+VANTREK_REGISTER_COMPONENT(PageAchievement);
+
+void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
+#define VANTREK_ACHIEVEMENT_FIELD(name) t.Field(#name, &PageAchievement::name);
+#define VANTREK_ACHIEVEMENT_FIELDS(X) \
+    X(textKey)                        \
+    X(textCoin)                       \
+    X(textHighScore)                  \
+    X(textHighCoin)                   \
+    X(mainCharacter)                  \
+    X(pointShowHero)                  \
+    X(scaleShowHero)                  \
+    X(fbAvatar)                       \
+    X(fbName)                         \
+    X(fbScore)                        \
+    X(fbIndex)                        \
+    X(doubleCoin)                     \
+    X(colorBlinkCoinA)                \
+    X(colorBlinkCoinB)                \
+    X(colorBlinkTextA)                \
+    X(colorBlinkTextB)                \
+    X(listTempFriend)                 \
+    X(listTempCountry)                \
+    X(listTempWorld)                  \
+    X(listTempMultiplayer)            \
+    X(parentListFriend)               \
+    X(parentListCountry)              \
+    X(parentListWorld)                \
+    X(parentListMultiplayer)          \
+    X(pointListFriend)                \
+    X(pointListCountry)               \
+    X(pointListWorld)                 \
+    X(pointListMultiplayer)           \
+    X(panelTopCountry)                \
+    X(panelTopWorld)                  \
+    X(panelTopMultiplayer)            \
+    X(panelFBLogin)                   \
+    X(panelLoadingA)                  \
+    X(panelLoadingB)                  \
+    X(panelLoadingC)                  \
+    X(panelLoadingD)                  \
+    X(statusPost)                     \
+    X(postEnded)                      \
+    X(retryPostSeconds)               \
+    X(textPlay)                       \
+    X(textShop)                       \
+    X(textScore)                      \
+    X(textDoubleCoin)                 \
+    X(textNoName)                     \
+    X(textTopFriendA)                 \
+    X(textTopFriendB)                 \
+    X(textTopFriendC)                 \
+    X(textTopCountryA)                \
+    X(textTopCountryB)                \
+    X(textTopCountryC)                \
+    X(textTopWorldA)                  \
+    X(textTopWorldB)                  \
+    X(textTopWorldC)                  \
+    X(textTopMultiplayerA)            \
+    X(textTopMultiplayerB)            \
+    X(textTopMultiplayerC)            \
+    X(textLoginFB)                    \
+    X(textNoteBonus)                  \
+    X(textLoadingA)                   \
+    X(textLoadingB)                   \
+    X(textLoadingC)                   \
+    X(textLoadingD)
+    VANTREK_ACHIEVEMENT_FIELDS(VANTREK_ACHIEVEMENT_FIELD)
+#undef VANTREK_ACHIEVEMENT_FIELDS
+#undef VANTREK_ACHIEVEMENT_FIELD
+    t.Method("CallStart", &PageAchievement::CallStart)
+        .Method("ChangeAllLanguage", &PageAchievement::ChangeAllLanguage)
+        .Method("ButtonLoginFacebook", &PageAchievement::ButtonLoginFacebook)
+        .Method("ButtonTopFacebookClick", &PageAchievement::ButtonTopFacebookClick)
+        .Method("ButtonTopCountryClick", &PageAchievement::ButtonTopCountryClick)
+        .Method("ButtonTopWorldClick", &PageAchievement::ButtonTopWorldClick)
+        .Method("ButtonTopMultiplayerClick", &PageAchievement::ButtonTopMultiplayerClick)
+        .Method("ButtonPlayClick", &PageAchievement::ButtonPlayClick)
+        .Method("ButtonGoHomeClick", &PageAchievement::ButtonGoHomeClick)
+        .Method("ButtonShopClick", &PageAchievement::ButtonShopClick)
+        .Method("DoubleCoins", &PageAchievement::DoubleCoins)
+        .Method("CallReward", &PageAchievement::CallReward)
+        .Method("BlinkDoubleCoin", &PageAchievement::BlinkDoubleCoin)
+        .Method("PostScoreFacebook", &PageAchievement::PostScoreFacebook)
+        .Method("GetScoreFacebook", &PageAchievement::GetScoreFacebook)
+        .Method("GetBoardScoreFacebook", &PageAchievement::GetBoardScoreFacebook)
+        .Method("PostScoreWorld", &PageAchievement::PostScoreWorld)
+        .Method("PostScore", &PageAchievement::PostScore);
+}
+
+namespace {
+
+Text* ChildLabel(GameObject& row, const char* name) {
+    GameObject* child = row.FindDeep(name);
+    return child ? child->GetComponent<Text>() : nullptr;
+}
+
+std::string Rounded(float value) {
+    return std::to_string(Mathf::RoundToInt(value));
+}
+
+}  // namespace
+
+bool PageAchievement::isOpen() const {
+    return Modules::containAchievement && Modules::containAchievement->activeInHierarchy();
+}
+
+PageAchievement::Tab PageAchievement::TabOf(ScoreList list) {
+    switch (list) {
+        case ScoreList::world:
+            return {list,          listTempWorld, parentListWorld, pointListWorld,
+                    panelTopWorld, panelLoadingB, listAvatarWorld};
+        case ScoreList::country:
+            return {list,          listTempCountry,  parentListCountry, pointListCountry, panelTopCountry,
+                    panelLoadingC, listAvatarCountry};
+        case ScoreList::multiplayer:
+            break;
+    }
+    return {
+        list,          listTempMultiplayer,  parentListMultiplayer, pointListMultiplayer, panelTopMultiplayer,
+        panelLoadingD, listAvatarMultiPlayer};
+}
+
+void PageAchievement::CallStart() {
+    ChangeAllLanguage();
+    float score = Modules::totalScore;
+    int coins = Modules::totalCoin;
+    CancelInvoke("BlinkDoubleCoin");
+    if (Modules::showScorePlay) {
+        score = Modules::scorePlayer;
+        coins = Modules::coinPlayer;
+        SetDoubleCoinLook(true, true);
+        BlinkDoubleCoin();
+    } else {
+        SetDoubleCoinLook(true, false);
+    }
+    if (Text* keys = textKey.Get()) keys->text = std::to_string(Modules::totalKey);
+    if (Text* total = textCoin.Get()) total->text = std::to_string(Modules::totalCoin);
+    if (EffectUpScore* up = textHighScore.Get()) up->StartEffect(score);
+    if (EffectUpScore* up = textHighCoin.Get()) up->StartEffect(static_cast<float>(coins));
+    if (Text* best = fbScore.Get()) best->text = Rounded(Modules::totalScore);
+    ShowStand();
+    Modules::showScorePlay = false;
+
+    for (ScoreList list : {ScoreList::country, ScoreList::world, ScoreList::multiplayer}) {
+        const Tab tab = TabOf(list);
+        ShowLoading(tab.panelLoading.Get(), !tab.panelTop);
+    }
+
+    FacebookCalls::SetFlag("isPostDone", false);
+    FacebookCalls::SetFlag("isGetDone", false);
+    FacebookCalls::SetFlag("getEnemy", false);
+    if (GameObject* friends = FacebookCalls::FriendList()) world().Destroy(friends);
+    const bool loggedIn = FacebookCalls::IsLoggedIn();
+    SetShown(panelFBLogin.Get(), !loggedIn);
+    ShowLoading(panelLoadingA.Get(), loggedIn);
+    CancelInvoke("PostScoreFacebook");
+    CancelInvoke("GetScoreFacebook");
+    CancelInvoke("GetBoardScoreFacebook");
+    CancelInvoke("PostScoreWorld");
+    CancelInvoke("PostScore");
+    PostScoreFacebook();
+    GetScoreFacebook();
+    InvokeRepeating("GetBoardScoreFacebook", 0, 1);
+
+    // What an earlier visit still waited for is dropped; a post already sent is settled by the client.
+    StopAllRoutines();
+    statusPost = false;
+    postEnded = false;
+    if (isOpen()) PostScore();
+    PostScoreWorld();
+}
+
+void PageAchievement::ShowStand() {
+    if (GameObject* shown = mainCharacter.Get()) world().Destroy(shown);
+    mainCharacter = {};
+    GameObject* model = HeroStand::CurrentCharacter();
+    if (!model) return;
+    auto* controller = model->GetComponent<HeroController>();
+    const GameObject* original = model;
+    if (Modules::showScorePlay && controller && controller->modelIdelStun)
+        original = controller->modelIdelStun.Get();
+    const Vector3 place = pointShowHero ? pointShowHero->transform.position() : Vector3{};
+    GameObject* copy = world().Instantiate(*original, Modules::containAchievement.Get(), place);
+    copy->SetActive(true);
+    copy->transform.localScale = scaleShowHero;
+    copy->transform.SetLocalEulerAngles({0, 180, 0});
+    mainCharacter = copy;
+    auto* shownController = copy->GetComponent<HeroController>();
+    if (!shownController) return;
+    // Only a menu pose: the stand is no run.
+    shownController->SetupShowMenu(Modules::showScorePlay ? 1 : 2);
+    if (!Modules::showScorePlay) shownController->CallAniMenu(shownController->aniIdleMenu, 1, true);
+}
+
+void PageAchievement::ShowLoading(GameObject* panel, bool shown) {
+    SetShown(panel, shown);
+    if (shown) CallOn(panel, "TextLoading", "CallStart");
+}
+
+void PageAchievement::ChangeAllLanguage() {
+    LanguageLabel::Title(textPlay.Get(), AllLanguages::menuPlay);
+    LanguageLabel::Title(textShop.Get(), AllLanguages::menuShop);
+    LanguageLabel::Title(textScore.Get(), AllLanguages::topScore);
+    LanguageLabel::Title(textDoubleCoin.Get(), AllLanguages::topDoubleCoin);
+    LanguageLabel::Title(textNoName.Get(), AllLanguages::topNoName);
+    for (const Ref<Text>& label : {textTopFriendA, textTopFriendB, textTopFriendC})
+        LanguageLabel::Title(label.Get(), AllLanguages::topTopFriend);
+    for (const Ref<Text>& label : {textTopCountryA, textTopCountryB, textTopCountryC})
+        LanguageLabel::Title(label.Get(), AllLanguages::topTopCountry);
+    for (const Ref<Text>& label : {textTopWorldA, textTopWorldB, textTopWorldC})
+        LanguageLabel::Title(label.Get(), AllLanguages::topTopWorld);
+    for (const Ref<Text>& label : {textTopMultiplayerA, textTopMultiplayerB, textTopMultiplayerC})
+        LanguageLabel::Title(label.Get(), AllLanguages::topTopMultiplayer);
+    for (const Ref<Text>& label : {textLoadingA, textLoadingB, textLoadingC, textLoadingD})
+        LanguageLabel::Title(label.Get(), AllLanguages::topLoading);
+    LanguageLabel::Title(textLoginFB.Get(), AllLanguages::topLoginFacebook);
+    if (Text* note = textNoteBonus.Get()) {
+        LanguageLabel::TitleFont(note);
+        note->text = LanguageLabel::Current(AllLanguages::topNoteGetStart) + " 10000 " +
+                     LanguageLabel::Current(AllLanguages::topNoteGetEnd);
+    }
+}
+
+void PageAchievement::Update() {
+    if (Input::GetKeyDown(Input::kBackKey)) ButtonGoHomeClick();
+}
+
+void PageAchievement::OnDisable() {
+    CancelInvoke();
+}
+
+// Posting and the lists.
+
+void PageAchievement::PostScore() {
+    StartRoutine(PostScoreRoutine());
+}
+
+Routine PageAchievement::PostScoreRoutine() {
+    bool accepted = false;
+    co_await ScoreClient::PostScore(accepted);
+    const bool firstAnswer = !postEnded;
+    statusPost = accepted;
+    postEnded = true;
+    if (!accepted) {
+        Invoke("PostScore", retryPostSeconds);
+    } else if (!firstAnswer && isOpen()) {
+        // The lists went out after the refused post; now the player's row is there too.
+        FetchLists();
+    }
+}
+
+void PageAchievement::PostScoreWorld() {
+    if (!postEnded) {
+        Invoke("PostScoreWorld", 1);
+        return;
+    }
+    if (isOpen()) FetchLists();
+}
+
+void PageAchievement::FetchLists() {
+    for (ScoreList list : {ScoreList::country, ScoreList::world, ScoreList::multiplayer})
+        StartRoutine(GetList(list));
+}
+
+Routine PageAchievement::GetList(ScoreList list) {
+    std::string reply;
+    co_await ScoreClient::GetList(list, reply);
+    const std::vector<ScoreRow> rows = ScoreClient::ParseList(reply);
+    const Tab tab = TabOf(list);
+    if (!rows.empty()) {
+        ShowList(tab, rows);
+    } else if (list != ScoreList::multiplayer && !tab.panelTop) {
+        // Nothing to show yet: the tab keeps loading; a list shown before stays.
+        ShowLoading(tab.panelLoading.Get(), true);
+    }
+}
+
+void PageAchievement::ShowList(Tab tab, const std::vector<ScoreRow>& rows) {
+    const GameObject* model = tab.listTemp.Get();
+    if (!model) return;
+    tab.avatars.clear();
+    if (GameObject* old = tab.panelTop.Get()) world().Destroy(old);
+    GameObject* panel = world().Instantiate(*model, tab.parentList.Get());
+    panel->name = model->name;
+    panel->SetActive(true);
+    if (GameObject* point = tab.pointList.Get())
+        panel->transform.localPosition = point->transform.localPosition;
+    tab.panelTop = panel;
+    GameObject* content = panel->FindDeep("Content");
+    GameObject* item = content ? content->Find("Item") : nullptr;
+    if (!item) return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        GameObject* row = i == 0 ? item : world().Instantiate(*item, content);
+        row->SetActive(true);
+        if (rows[i].index % 2 == 1)
+            if (auto* background = row->GetComponent<Image>()) background->color = Modules::colorListLine;
+        FillRow(tab, *row, rows[i]);
+    }
+    SetShown(tab.panelLoading.Get(), false);
+}
+
+void PageAchievement::FillRow(Tab tab, GameObject& row, const ScoreRow& data) {
+    if (Text* name = ChildLabel(row, "Name")) name->text = data.name;
+    tab.avatars.emplace_back();
+    GameObject* avatar = row.FindDeep("Avatar");
+    Image* picture = avatar ? avatar->GetComponent<Image>() : nullptr;
+    if (picture && isOpen())
+        StartRoutine(LoadListImage(tab.list, data.picture, tab.avatars.size() - 1, picture));
+    if (Text* score = ChildLabel(row, "Score")) score->text = data.value;
+    if (Text* index = ChildLabel(row, "Index")) index->text = std::to_string(data.index + 1);
+}
+
+Routine PageAchievement::LoadListImage(ScoreList list, std::string url, std::size_t slot, Ref<Image> avatar) {
+    AvatarPicture::Shown show = [this, list, slot, avatar](std::shared_ptr<Texture> picture) {
+        std::vector<std::shared_ptr<Texture>>& store = TabOf(list).avatars;
+        Image* image = avatar.Get();
+        // A newer list replaced this row meanwhile.
+        if (!image || slot >= store.size()) return;
+        store[slot] = picture;
+        image->picture = AvatarPicture::Corner(std::move(picture));
+    };
+    Routine download = AvatarPicture::Download(std::move(url), std::move(show));
+    co_await download;
+}
+
+// The tabs.
+
+void PageAchievement::ShowOnlyTab(const Ref<GameObject>& shown) {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    for (const Ref<GameObject>& tab :
+         {parentListFriend, parentListCountry, parentListWorld, parentListMultiplayer})
+        SetShown(tab.Get(), tab == shown);
+}
+
+void PageAchievement::ButtonTopFacebookClick() {
+    ShowOnlyTab(parentListFriend);
+}
+
+void PageAchievement::ButtonTopCountryClick() {
+    ShowOnlyTab(parentListCountry);
+}
+
+void PageAchievement::ButtonTopWorldClick() {
+    ShowOnlyTab(parentListWorld);
+}
+
+void PageAchievement::ButtonTopMultiplayerClick() {
+    ShowOnlyTab(parentListMultiplayer);
+}
+
+// The social tab.
+
+void PageAchievement::ButtonLoginFacebook() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    FacebookCalls::Call("FBlogin");
+}
+
+void PageAchievement::PostScoreFacebook() {
+    if (!FacebookCalls::IsLoggedIn()) {
+        Invoke("PostScoreFacebook", 1);
+        return;
+    }
+    if (fbAvatar && !Modules::fbMyAvatar.empty()) fbAvatar->SetSprite(Modules::fbMyAvatar);
+    if (Text* name = fbName.Get()) name->text = Modules::fbName;
+    if (Text* best = fbScore.Get()) best->text = Rounded(Modules::totalScore);
+    if (Text* index = fbIndex.Get()) index->text = "1";
+    FacebookCalls::Call("PostScore", true);
+}
+
+void PageAchievement::GetScoreFacebook() {
+    if (!FacebookCalls::ReadScoresOncePosted()) Invoke("GetScoreFacebook", 1);
+}
+
+void PageAchievement::GetBoardScoreFacebook() {
+    GameObject* friends = FacebookCalls::FriendList();
+    if (!friends || !FacebookCalls::Flag("isGetDone")) return;
+    friends->SetParent(parentListFriend.Get(), false);
+    if (GameObject* point = pointListFriend.Get())
+        friends->transform.localPosition = point->transform.localPosition;
+    SetShown(panelFBLogin.Get(), false);
+    SetShown(panelLoadingA.Get(), false);
+    FacebookCalls::SetFlag("isGetDone", false);
+}
+
+// Double coins.
+
+void PageAchievement::SetDoubleCoinLook(bool blinkA, bool clickable) {
+    GameObject* button = doubleCoin.Get();
+    if (!button) return;
+    if (auto* image = button->GetComponent<Image>())
+        image->color = blinkA ? colorBlinkCoinA : colorBlinkCoinB;
+    for (GameObject* child : button->children())
+        if (auto* label = child->GetComponent<Text>())
+            label->color = blinkA ? colorBlinkTextA : colorBlinkTextB;
+    if (auto* press = button->GetComponent<Button>()) press->interactable = clickable;
+}
+
+void PageAchievement::BlinkDoubleCoin() {
+    GameObject* button = doubleCoin.Get();
+    auto* image = button ? button->GetComponent<Image>() : nullptr;
+    auto* press = button ? button->GetComponent<Button>() : nullptr;
+    if (!image) return;
+    SetDoubleCoinLook(!(image->color == colorBlinkCoinA), press && press->interactable);
+    Invoke("BlinkDoubleCoin", 0.5);
+}
+
+void PageAchievement::DoubleCoins() {
+    Modules::itemBonusViewAds = "DoubleCoins";
+    if (!ADSController::Instance) return;
+    Ref<PageAchievement> self = this;
+    ADSController::Instance->RequestRewardBasedVideo(true, [self](bool watched) {
+        if (PageAchievement* page = self.Get()) page->CallReward(watched);
+    });
+}
+
+void PageAchievement::CallReward(bool obj) {
+    GameObject* button = doubleCoin.Get();
+    auto* press = button ? button->GetComponent<Button>() : nullptr;
+    // Paid once a visit: the offer ends with its reward.
+    if (!obj || !isOpen() || !press || !press->interactable) return;
+    Modules::totalCoin += Modules::coinPlayer;
+    Modules::SaveCoin();
+    if (Text* total = textCoin.Get()) total->text = std::to_string(Modules::totalCoin);
+    if (EffectUpScore* up = textHighCoin.Get()) up->StartEffect(static_cast<float>(Modules::coinPlayer * 2));
+    SetDoubleCoinLook(true, false);
+    CancelInvoke("BlinkDoubleCoin");
+}
+
+// Leaving.
+
+void PageAchievement::ButtonPlayClick() {
+    Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
+    Modules::autoTapPlay = true;
+    SetShown(Modules::containMainGame.Get(), true);
+    SetShown(Modules::containAchievement.Get(), false);
+    PageMainGame* page = PageMainGame::OnMainCamera();
+    if (!page) return;
+    if (Modules::statusGame == StatusGame::over)
+        page->ResetGame();
+    else
+        page->CheckTapNow();
+}
+
+void PageAchievement::ButtonGoHomeClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    SetShown(Modules::containMainGame.Get(), true);
+    SetShown(Modules::containAchievement.Get(), false);
+    if (Modules::statusGame != StatusGame::over) return;
+    if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ResetGame();
+}
+
+void PageAchievement::ButtonShopClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    SetShown(Modules::containShopItem.Get(), true);
+    SetShown(Modules::containAchievement.Get(), false);
+    CallOnChild(Modules::containShopItem.Get(), "MainCamera", "PageShopItems", "CallStart");
+}
+
+}  // namespace vantrek

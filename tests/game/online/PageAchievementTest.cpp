@@ -1,0 +1,181 @@
+#include "game/online/PageAchievement.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/ContentLibrary.h"
+#include "engine/ui/Button.h"
+#include "engine/web/ImageCodec.h"
+#include "game/persistence/SaveLoadData.h"
+#include "game/session/Modules.h"
+#include "game/visual/EffectUpScore.h"
+#include "tests/game/online/OnlineFixture.h"
+
+namespace vantrek {
+namespace {
+
+// The leaderboard page of the game's content, shown in place of the main page.
+class PageAchievementTest : public test::OnlineFixture {
+  protected:
+    PageAchievementTest() {
+        world.SetContent(&content);
+        container = world.Instantiate(*content.Template(world, "PageAchievement"));
+        container->name = "ContainAchievement";
+        Modules::containAchievement = container;
+        page = container->Find("MainCamera")->GetComponent<PageAchievement>();
+    }
+
+    // Opens the page and runs until its three lists have been asked for and answered.
+    void Open() {
+        const std::size_t asked = Forms(kMultiplayer).size();
+        container->SetActive(true);
+        page->CallStart();
+        RunUntil([&] { return Forms(kMultiplayer).size() > asked; });
+        RunUntil([] { return false; }, 0.5);
+    }
+
+    GameObject* Find(const std::string& path) const { return container->Find("Canvas/" + path); }
+    bool Shown(const std::string& path) const { return Find(path)->activeInHierarchy(); }
+    std::string Label(GameObject* row, const char* child) const {
+        return row->FindDeep(child)->GetComponent<Text>()->text;
+    }
+    Button* DoubleCoinButton() const { return page->doubleCoin->GetComponent<Button>(); }
+
+    ContentLibrary content{VANTREK_CONTENT_DIR};
+    GameObject* container = nullptr;
+    PageAchievement* page = nullptr;
+};
+
+TEST_F(PageAchievementTest, AfterARunTheRunCountsUpAndThePaidVideoDoublesAndSavesTheCoins) {
+    Modules::showScorePlay = true;
+    Modules::scorePlayer = 4321;
+    Modules::coinPlayer = 150;
+    Modules::totalCoin = 1150;  // the run's coins are banked already
+    Open();
+    EXPECT_EQ(page->textHighScore->valueTarget, 4321);
+    EXPECT_EQ(page->textHighCoin->valueTarget, 150);
+    EXPECT_TRUE(DoubleCoinButton()->interactable);
+    EXPECT_TRUE(page->IsInvoking("BlinkDoubleCoin"));
+    EXPECT_FALSE(Modules::showScorePlay);
+
+    page->CallReward(false);
+    EXPECT_EQ(Modules::totalCoin, 1150) << "a video closed early pays nothing";
+    EXPECT_TRUE(DoubleCoinButton()->interactable);
+
+    page->CallReward(true);
+    EXPECT_EQ(Modules::totalCoin, 1300);
+    EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "1300");
+    EXPECT_EQ(page->textCoin->text, "1300");
+    EXPECT_EQ(page->textHighCoin->valueTarget, 300);
+    EXPECT_FALSE(DoubleCoinButton()->interactable);
+    EXPECT_FALSE(page->IsInvoking("BlinkDoubleCoin"));
+
+    page->CallReward(true);
+    EXPECT_EQ(Modules::totalCoin, 1300) << "paid once a visit";
+}
+
+TEST_F(PageAchievementTest, FromTheMenuTheBestAndTheTotalCountUpBesideAGreyedOffer) {
+    Modules::totalScore = 777;
+    Modules::totalCoin = 90;
+    Open();
+    EXPECT_EQ(page->textHighScore->valueTarget, 777);
+    EXPECT_EQ(page->textHighCoin->valueTarget, 90);
+    EXPECT_FALSE(DoubleCoinButton()->interactable);
+    EXPECT_EQ(page->doubleCoin->GetComponent<Image>()->color, page->colorBlinkCoinA);
+    page->CallReward(true);
+    EXPECT_EQ(Modules::totalCoin, 90);
+}
+
+TEST_F(PageAchievementTest, ListsShowTheirRowsWithRanksAndStripes) {
+    Answer(kWorld, "Anna;Null;1200\nBen;Null;900\nCleo;Null;800\n");
+    Answer(kCountry, "Dora;Null;700");
+    Answer(kMultiplayer, "Eve;Null;3");
+    Open();
+    ASSERT_TRUE(page->panelTopWorld);
+    GameObject* content = page->panelTopWorld->FindDeep("Content");
+    ASSERT_EQ(content->children().size(), 3u);
+    GameObject* first = content->children()[0];
+    EXPECT_EQ(Label(first, "Name"), "Anna");
+    EXPECT_EQ(Label(first, "Score"), "1200");
+    EXPECT_EQ(Label(first, "Index"), "1");
+    EXPECT_EQ(Label(content->children()[2], "Index"), "3");
+    EXPECT_NE(first->GetComponent<Image>()->color, Modules::colorListLine);
+    EXPECT_EQ(content->children()[1]->GetComponent<Image>()->color, Modules::colorListLine);
+    EXPECT_FALSE(page->panelLoadingB->activeSelf());
+    ASSERT_TRUE(page->panelTopCountry);
+    EXPECT_EQ(Label(page->panelTopCountry->FindDeep("Content")->children()[0], "Name"), "Dora");
+    ASSERT_TRUE(page->panelTopMultiplayer);
+    EXPECT_EQ(page->listAvatarWorld.size(), 3u);
+}
+
+TEST_F(PageAchievementTest, EachTabShowsExactlyOneList) {
+    Open();
+    struct Case {
+        const char* button;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"ButtonTopWorldClick", "Lists/World"},     {"ButtonTopMultiplayerClick", "Lists/Multiplayer"},
+        {"ButtonTopWorldClick", "Lists/World"},     {"ButtonTopFacebookClick", "Lists/Friend"},
+        {"ButtonTopCountryClick", "Lists/Country"},
+    };
+    for (const Case& c : cases) {
+        page->CallMethod(c.button, {});
+        for (const char* tab : {"Lists/Friend", "Lists/Country", "Lists/World", "Lists/Multiplayer"})
+            EXPECT_EQ(Shown(tab), std::string(tab) == c.shown)
+                << "after the tab of " << c.shown << ": " << tab;
+    }
+}
+
+TEST_F(PageAchievementTest, ARefusedPostStillBringsTheListsAndTheAcceptedRetryRefreshesThem) {
+    Answer(kPost, "Error");
+    Answer(kWorld, "Anna;Null;1200");
+    Open();
+    EXPECT_FALSE(page->statusPost);
+    EXPECT_TRUE(page->panelTopWorld) << "the lists do not wait for an accepted post";
+    Answer(kPost, "Done");
+    const std::size_t fetched = Forms(kWorld).size();
+    ASSERT_TRUE(RunUntil([&] { return page->statusPost && Forms(kWorld).size() > fetched; },
+                         3 * page->retryPostSeconds));
+}
+
+TEST_F(PageAchievementTest, WithoutRowsATabKeepsLoadingOrTheListItShowedBefore) {
+    Open();
+    EXPECT_FALSE(page->panelTopWorld);
+    EXPECT_TRUE(page->panelLoadingB->activeSelf());
+    EXPECT_TRUE(page->panelLoadingC->activeSelf());
+    Answer(kWorld, "Anna;Null;1200");
+    Open();
+    ASSERT_TRUE(page->panelTopWorld);
+    GameObject* shown = page->panelTopWorld.Get();
+    Answer(kWorld, "");
+    Open();
+    EXPECT_EQ(page->panelTopWorld.Get(), shown);
+    EXPECT_FALSE(page->panelLoadingB->activeSelf());
+}
+
+TEST_F(PageAchievementTest, PicturesShowTheirLowerLeftCornerOfAtMost128Pixels) {
+    struct Case {
+        int width, height;
+        float shownWidth, shownHeight;
+    };
+    for (const Case& c : {Case{256, 256, 128, 128}, Case{100, 80, 100, 80}}) {
+        Texture picture(c.width, c.height);
+        const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+        {
+            std::lock_guard guard(lock);
+            replies["/p.png"] = test::TestHttpResponse{200, std::string(png.begin(), png.end()), "image/png"};
+        }
+        Answer(kWorld, "Anna;" + server.Url("/p.png") + ";1200");
+        Open();
+        ASSERT_TRUE(page->panelTopWorld);
+        auto* avatar = page->panelTopWorld->FindDeep("Avatar")->GetComponent<Image>();
+        ASSERT_TRUE(RunUntil([avatar] { return avatar->picture != nullptr; }));
+        EXPECT_EQ(avatar->picture->rect(), (Rect{0, 0, c.shownWidth, c.shownHeight}));
+        EXPECT_EQ(avatar->picture->pivot(), (Vector2{0, 0}));
+        ASSERT_EQ(page->listAvatarWorld.size(), 1u);
+        EXPECT_EQ(page->listAvatarWorld[0]->width(), c.width);
+    }
+}
+
+}  // namespace
+}  // namespace vantrek

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/ContentLibrary.h"
+#include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/device/Input.h"
+#include "engine/services/EngineServices.h"
+#include "game/demo/Autopilot.h"
+#include "game/session/Modules.h"
+#include "game/session/PageMainGame.h"
+#include "tests/support/GameStateFixture.h"
+#include "tests/support/TempDirectory.h"
+#include "tests/support/WorldObjects.h"
+
+namespace vantrek::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// The whole game as the window runs it, from the loading screen, played by the autopilot with a
+// finger and driven around the run by the handlers its buttons call.
+class SessionSoak : public testing::Test {
+  protected:
+    SessionSoak() {
+        Settings::Load(VANTREK_CONTENT_DIR);
+        Random::InitState(3);
+        GameStateFixture::ResetModules();
+        Input::Reset();
+        world.SetContent(&content);
+        Device& device = InstallEngineServices(world, data.path(), std::make_unique<SilentAudioBackend>());
+        device.SetUniqueIdentifier("soak-device");
+        device.SetSystemLanguage("en");
+        world.LoadSceneNow(content.firstScene());
+        for (int i = 0; i < 60 * 30 && world.sceneName() != content.mainScene(); ++i)
+            world.Frame(kFrame);
+        world.Frame(kFrame);
+        pilot = world.CreateObject("Autopilot")->AddComponent<Autopilot>();
+        // The tutorial is played by the scenario test; here every session is a plain run.
+        Modules::gameGuide = "NO";
+    }
+    ~SessionSoak() override { world.Shutdown(); }
+
+    void Call(const std::string& path, const std::string& component, const std::string& method,
+              const std::vector<Json>& args = {}) {
+        GameObject* object = world.Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        Component* target = object->GetComponent(component);
+        ASSERT_NE(target, nullptr) << path << "#" << component;
+        target->CallMethod(method, args);
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame)
+            world.Frame(kFrame);
+    }
+    bool Shown(const std::string& path) {
+        GameObject* object = world.Find(path);
+        return object && object->activeInHierarchy();
+    }
+
+    TempDirectory data;
+    ContentLibrary content{VANTREK_CONTENT_DIR};
+    World world;
+    Autopilot* pilot = nullptr;
+};
+
+// Thirty sessions: tap to play, the autopilot runs, a pause and its resume, a continue for keys when
+// there are keys, the game over and the way back to the menu; every fifth session changes the
+// language and a setting first. The autopilot lets go after a while, so that every run ends soon. Each menu
+// return holds as many objects as the first, and each run banks its coins exactly once.
+TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
+    constexpr int kSessions = 30;
+    PageMainGame* page = PageMainGame::OnMainCamera();
+    ASSERT_NE(page, nullptr);
+    // The language list and the interstitial's screen are built the first time they open (the first
+    // session and the second game over) and kept: the menu returns count from the second session on.
+    size_t menuObjects = 0;
+    int continues = 0;
+    for (int session = 0; session < kSessions; ++session) {
+        SCOPED_TRACE("session " + std::to_string(session));
+        if (session % 5 == 0) {
+            Call("/MainCamera", "PageMainGame", "ButtonSettingClick");
+            Call("/Canvas/Setting", "MessageSetting", "ButtonVolumeBGClick");
+            Call("/Canvas/Setting", "MessageSetting", "ButtonLanguageClick");
+            Call("/Canvas/LanguageList", "MessageListLanguage", "ChangeLanguage", {session % 11});
+            Run(0.3);
+            Call("/Canvas/LanguageList", "MessageListLanguage", "CloseListLanguage");
+            Call("/Canvas/Setting", "MessageSetting", "ButtonCloseMessage");
+            Run(0.5);
+        }
+        const int coinsBefore = Modules::totalCoin;
+        const int bonusBefore = Modules::bonusFirst;
+        page->ClickPlayGame(true);
+        for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i)
+            world.Frame(kFrame);
+        ASSERT_EQ(Modules::statusGame, StatusGame::play);
+        pilot->on = true;
+        int coinsOfRun = 0;
+        bool paused = false, continued = false;
+        double played = 0;
+        // Until the run is over and the game is back at the menu (or a minute of game time).
+        for (int frame = 0; frame < 60 * 90; ++frame) {
+            world.Frame(kFrame);
+            if (Modules::statusGame == StatusGame::menu) break;
+            coinsOfRun = Modules::coinPlayer;
+            if (Modules::statusGame == StatusGame::play) played += Time::deltaTime();
+            if (!paused && played > 4) {
+                paused = true;
+                page->ButtonPauseGameClick();
+                const double clock = world.clock().time;
+                Run(0.5);
+                EXPECT_EQ(world.clock().time, clock) << "the game clock stands still under the pause box";
+                Call("/Canvas/PauseBox", "MessagePauseGame", "ButtonCloseClick");
+            }
+            if (played > 10) pilot->on = false;
+            const bool offered = Shown("/Canvas/SaveMe");
+            if (offered && !continued && Modules::totalKey >= Modules::CostReborn() &&
+                Modules::timeSaveMe == 0) {
+                Run(0.5);
+                continued = true;
+                ++continues;
+                Call("/Canvas/SaveMe", "MessageSaveMe", "ButtonSaveMeClick");
+                played = 6;
+                pilot->on = true;
+            }
+            if (Shown("/Canvas/BonusFirst") && Time::timeScale() != 0) {
+                Run(0.5);
+                Call("/Canvas/BonusFirst", "MessageBonusFirst", "ButtonCloseBox");
+            }
+        }
+        ASSERT_EQ(Modules::statusGame, StatusGame::menu) << "the run came back to the menu";
+        Run(0.1);
+        if (session == 1) menuObjects = CountWorldObjects(world);
+        if (session >= 1) {
+            EXPECT_EQ(CountWorldObjects(world), menuObjects);
+        }
+        const int bonus = bonusBefore == 0 && Modules::bonusFirst == 1 ? 5000 : 0;
+        EXPECT_EQ(Modules::totalCoin, coinsBefore + coinsOfRun + bonus);
+    }
+    std::cout << kSessions << " sessions, " << continues << " continues for keys\n";
+    EXPECT_GT(continues, 0);
+}
+
+}  // namespace
+}  // namespace vantrek::test
