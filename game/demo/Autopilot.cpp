@@ -157,7 +157,8 @@ void Autopilot::CloseRun() {
             current_.cause = "caught";
             break;
         default:
-            current_.cause = "left the track";
+            // The run ended at once, without a fall: out of the world below, or off to a side.
+            current_.cause = hero && hero->transform().position().y < -50 ? "fell" : "left the track";
             break;
     }
     runs.push_back(current_);

@@ -18,8 +18,8 @@ struct AutopilotRun {
     float distance = 0;  // units of track run
     float seconds = 0;   // game time in the run
     int coins = 0;
-    std::map<std::string, int> powerUps;  // taken, by kind
-    std::string cause;                    // "crash", "thrown", "caught" or "left the track"
+    std::map<std::string, int> powerUps;  // taken, by kind; "balloon" and "roadBonus" count the trips away
+    std::string cause;                    // "crash", "thrown", "caught", "fell" or "left the track"
 
     Json ToJson() const;
 };

@@ -57,6 +57,8 @@ Routine HeroRun::BuildThenRun() {
 
 bool HeroRun::StartRun() {
     if (!pool || !track || !hero || pool->runTime < pool->totalObject) return false;
+    // As at a game over, the track's place is kept, so that each run goes on where the last ended.
+    if (runsStarted > 0) Modules::UpdateIndexRunTerrain();
     if (GameObject* panels = timers.Get())
         for (GameObject* panel : panels->children())
             world().Destroy(panel);

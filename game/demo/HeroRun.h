@@ -12,7 +12,8 @@ class TerrainController;
 
 // A run of the character on the track without the pages around it: builds the pool, then starts a
 // run the way the session's run start will (the run's values reset, the track laid from its saved
-// place, the character, the chaser and the camera started) and starts the next one on request.
+// place, the character, the chaser and the camera started) and starts the next one on request,
+// after keeping the track's place as the game over does.
 class HeroRun : public Component {
     VANTREK_COMPONENT(HeroRun)
     static void Reflect(ClassBuilder<HeroRun>& t);

@@ -119,6 +119,17 @@ void HeroController::LandBalloon(GameObject& ground) {
     SetHeightFog(false);
 }
 
+void HeroController::CancelBalloonFlight() {
+    if (!mesFlyBalloon && !isFlying && !myHotAirBalloon) return;
+    mesFlyBalloon = false;
+    isFlying = false;
+    // Only a balloon still carried goes: one left on the ground goes with its own delay.
+    if (GameObject* balloon = myHotAirBalloon.Get(); balloon && balloon->parent() == &gameObject())
+        DestroyBalloon();
+    SetHeightFog(false);
+    if (CameraController* camera = Camera()) camera->ResetDeltaPoint();
+}
+
 void HeroController::DestroyBalloon() {
     if (GameObject* balloon = myHotAirBalloon.Get()) world().Destroy(balloon);
     myHotAirBalloon = nullptr;

@@ -286,6 +286,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
         FreezeLaneChange();
     }
     CancelInvoke();
+    CancelBalloonFlight();
     const FallOutcome fall = FallFor(typeDie);
     statusHero = fall.status;
     const std::string* clip = &aniDieCatch;

@@ -247,7 +247,7 @@ void HeroController::SetAniAddMagnet() {
         default:
             break;
     }
-    if (typeAniRun != before) PlayRunClip(typeAniRun);
+    if (typeAniRun != before) PlayEndedFamilyClip();
     ResetDown(false, false);
 }
 
@@ -293,12 +293,18 @@ void HeroController::RemoveSkisItem(bool setAni) {
     if (!setAni) return;
     if (typeAniRun == TypeAniRun::runSkisMagnet) {
         typeAniRun = TypeAniRun::runMagnet;
-        PlayRunClip(typeAniRun);
+        PlayEndedFamilyClip();
     } else if (typeAniRun == TypeAniRun::runSkis) {
         typeAniRun = TypeAniRun::runNormal;
-        PlayRunClip(typeAniRun);
+        PlayEndedFamilyClip();
     }
     ResetDown(false, false);
+}
+
+void HeroController::PlayEndedFamilyClip() {
+    // A countdown that ran out just before a balloon was taken ends while it flies: the balloon's
+    // clips drive the flight, and the landing starts the new family's run clip.
+    if (Modules::statusGame != StatusGame::flyScene) PlayRunClip(typeAniRun);
 }
 
 void HeroController::RemovePowerItem() {
@@ -328,7 +334,7 @@ void HeroController::RemoveMagnetItem(bool setAni) {
         default:
             break;
     }
-    if (typeAniRun != before) PlayRunClip(typeAniRun);
+    if (typeAniRun != before) PlayEndedFamilyClip();
     ResetDown(false, false);
 }
 

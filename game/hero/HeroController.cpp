@@ -5,9 +5,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hero/CameraController.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/localisation/LanguageLabel.h"
 #include "game/session/Modules.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
@@ -218,6 +220,8 @@ void HeroController::ReStart() {
     typeAniRun = TypeAniRun::runNormal;
     PlayRunClip(TypeAniRun::runNormal);
     CancelInvoke();
+    // A balloon left on the ground by a landing just before the crash goes with the run.
+    DestroyBalloon();
     Invoke("UpdateFarEnemy", Modules::timeFarEnemy);
     InvokeRepeating("CheckCeintBlock", 0.5, 0.5);
 }
@@ -319,9 +323,7 @@ const GuideStep kGuideSteps[] = {
 
 void ShowGuideText(GameObject* panel, const LanguageTextList& texts) {
     GameObject* label = panel ? Modules::GetChildGameObject(panel, "TextGuide") : nullptr;
-    Text* text = label ? label->GetComponent<Text>() : nullptr;
-    const auto index = static_cast<size_t>(Modules::indexLanguage);
-    if (text && index < texts.size()) text->text = texts[index];
+    LanguageLabel::Title(label ? label->GetComponent<Text>() : nullptr, texts);
 }
 
 }  // namespace
@@ -348,8 +350,9 @@ void HeroController::UpdateGuide(int stepOfMove) {
     }
     ShowGuideText(panel, AllLanguages::playUseHoverbike);
     Modules::SetAllowHoverbike(true);
+    // The run start switched the icon's image off, not its object.
     if (GameObject* icon = panel ? Modules::GetChildGameObject(panel, "IconItemBuy") : nullptr)
-        icon->SetActive(true);
+        if (auto* image = icon->GetComponent<Image>()) image->SetEnabled(true);
 }
 
 void HeroController::RemoveGuide() {

@@ -283,6 +283,8 @@ class HeroController : public Component {
     void SetFallBalloon();
     void LandBalloon(GameObject& ground);
     void DestroyBalloon();
+    // A crash ends a balloon flight where it stands: no climb on, no balloon carried into a continue.
+    void CancelBalloonFlight();
     void TakeRoadBonus(float pointXItems);
     void SetAniAddBonus();
     void TakeBoxBonus();
@@ -310,6 +312,8 @@ class HeroController : public Component {
     void PlayJumpClip();
     void PlayRollClip();
     void EndFlightsForBalloon();
+    // The run clip of the family a power-up's end leaves, unless a balloon flight holds the clips.
+    void PlayEndedFamilyClip();
 };
 
 }  // namespace vantrek

@@ -1,6 +1,6 @@
 #pragma once
 
-// JSON: {"type": "SkisController", "idSkis": "001", "costSkis": 10000, "noteSkis": 0, "iconSale": "board001"}
+// JSON: {"type": "SkisController", "idSkis": "001", "costSkis": 10000, "noteSkis": 0, "iconSale": "BadgeNew"}
 
 #include <string>
 

@@ -59,6 +59,26 @@ void Horn(SoundBuffer& b) {
     b.AddTone({0, 0.9, Note(-14), Note(-14), Wave::square, 0.3, 0.02, 0.15});
 }
 
+// The chaser close behind: a police whistle's trill, two pitches a tone apart in quick turns.
+void Whistle(SoundBuffer& b) {
+    constexpr double step = 0.035;
+    for (int i = 0; i < 16; ++i) {
+        const double pitch = i % 2 == 0 ? 2700 : 3000;
+        b.AddTone({step * i, step * 1.2, pitch, pitch, Wave::sine, 0.45, 0.003, 0.01});
+    }
+}
+
+// The chaser dropping back: a siren's wail, high and low turns that sink as it falls behind.
+void Siren(SoundBuffer& b) {
+    constexpr double turn = 0.3;
+    for (int i = 0; i < 4; ++i) {
+        const double fade = 1 - 0.2 * i;
+        const double high = 960 - 40 * i, low = 700 - 40 * i;
+        b.AddTone({turn * i, turn, i % 2 == 0 ? low : high, i % 2 == 0 ? high : low, Wave::saw, 0.3 * fade,
+                   0.02, 0.05});
+    }
+}
+
 // Eight bars at 128 beats a minute; every note ends inside its bar, so the file loops seamlessly.
 void Music(SoundBuffer& b) {
     constexpr double beat = 60.0 / 128.0;
@@ -85,9 +105,9 @@ void Music(SoundBuffer& b) {
 }  // namespace
 
 std::vector<SoundRecipe> GameSounds() {
-    return {{"coin", Coin},   {"jump", Jump},       {"roll", Roll},     {"swipe", Swipe},
-            {"crash", Crash}, {"powerup", PowerUp}, {"button", Button}, {"boxopen", BoxOpen},
-            {"music", Music}, {"horn", Horn}};
+    return {{"coin", Coin},   {"jump", Jump},       {"roll", Roll},       {"swipe", Swipe},
+            {"crash", Crash}, {"powerup", PowerUp}, {"button", Button},   {"boxopen", BoxOpen},
+            {"music", Music}, {"horn", Horn},       {"whistle", Whistle}, {"siren", Siren}};
 }
 
 }  // namespace vantrek::tools

@@ -171,9 +171,9 @@ TEST(AudioLibrary, ContentNamesClipsOfTheLibrary) {
 
 TEST(AudioLibrary, BuildGeneratesEverySoundOfTheGame) {
     AudioLibrary::Clear();
-    EXPECT_EQ(AudioLibrary::LoadFolder(AudioLibrary::DefaultFolder()), 10);
-    for (const char* name :
-         {"coin", "jump", "roll", "swipe", "crash", "powerup", "button", "boxopen", "horn"}) {
+    EXPECT_EQ(AudioLibrary::LoadFolder(AudioLibrary::DefaultFolder()), 12);
+    for (const char* name : {"coin", "jump", "roll", "swipe", "crash", "powerup", "button", "boxopen", "horn",
+                             "whistle", "siren"}) {
         auto clip = AudioLibrary::Find(name);
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->length(), 0.05) << name;

@@ -42,9 +42,10 @@ class AutopilotSoak : public GameStateFixture {
 };
 
 // Thirty runs of the autopilot, each started as the session's run start will start it. Every run
-// must end in a crash or a catch with its cause, the world must hold as many objects at every run's
-// start as at the first, and no transform may hold a NaN. The median distance is the first measure
-// of the difficulty curve.
+// must end in a crash, a catch or a fall into a gap (the autopilot does not look down) with its
+// cause, the world must hold as many objects at every run's start as at the first, no transform may
+// hold a NaN, and between them the runs must have met every power-up, a balloon flight and a bonus
+// road. The median distance is the first measure of the difficulty curve.
 TEST_F(AutopilotSoak, ThirtyRunsEndInACrashOrACatchAndLeaveTheWorldAsTheyFoundIt) {
     constexpr size_t kRuns = 30;
     constexpr double kFrame = 1.0 / 60;
@@ -67,7 +68,7 @@ TEST_F(AutopilotSoak, ThirtyRunsEndInACrashOrACatchAndLeaveTheWorldAsTheyFoundIt
     ASSERT_EQ(pilot->runs.size(), kRuns);
     std::vector<float> distances;
     std::map<std::string, int> met;
-    const std::set<std::string> causes{"crash", "thrown", "caught"};
+    const std::set<std::string> causes{"crash", "thrown", "caught", "fell"};
     for (const AutopilotRun& r : pilot->runs) {
         EXPECT_TRUE(causes.count(r.cause)) << r.cause;
         distances.push_back(r.distance);
@@ -82,6 +83,9 @@ TEST_F(AutopilotSoak, ThirtyRunsEndInACrashOrACatchAndLeaveTheWorldAsTheyFoundIt
     std::cout << "\n";
     RecordProperty("medianDistance", std::to_string(median));
     EXPECT_GT(median, 0);
+    for (const char* kind : {"hoverboard", "sneaker", "magnet", "jetpack", "trampoline", "xpoint",
+                             "hoverbike", "balloon", "roadBonus"})
+        EXPECT_GT(met[kind], 0) << kind << " never met";
 }
 
 }  // namespace

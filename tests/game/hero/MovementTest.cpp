@@ -2,6 +2,9 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/AllLanguages.h"
 #include "tests/game/hero/HeroFixture.h"
 
 namespace vantrek::test {
@@ -179,6 +182,95 @@ TEST_F(Movement, TheTutorialAdvancesOnlyOnTheMoveOfItsStep) {
     Seconds(0.5);
     hero->MoveLeft(true);
     EXPECT_EQ(Modules::stepGuide, 1);
+}
+
+// The guide panel as the main page lays it out: its text, its arrow and the head start's icon, whose
+// image the run start has switched off.
+class Tutorial : public HeroFixture {
+  protected:
+    Tutorial() {
+        Modules::gameGuide = "YES";
+        Modules::stepGuide = 0;
+        Modules::totalSkis = 1;
+        panel = world.CreateObject("Guide");
+        text = world.CreateObject("TextGuide", panel)->AddComponent<Text>();
+        arrow = world.CreateObject("ArrowGuide", panel);
+        icon = world.CreateObject("IconItemBuy", panel)->AddComponent<Image>();
+        icon->SetEnabled(false);
+        Modules::panelGameGuide = panel;
+    }
+
+    // The moves of the first four steps, each given time to finish.
+    void SwipeThroughTheMoves() {
+        hero->MoveLeft(true);
+        Seconds(1);
+        hero->MoveRight(true);
+        Seconds(1);
+        hero->MoveUp(true);
+        Seconds(2);
+        hero->MoveDown(true);
+        Seconds(2);
+    }
+
+    GameObject* panel = nullptr;
+    Text* text = nullptr;
+    GameObject* arrow = nullptr;
+    Image* icon = nullptr;
+};
+
+TEST_F(Tutorial, EachMoveOfItsStepShowsTheNextTextAndArrow) {
+    struct Step {
+        void (*move)(HeroController&);
+        const LanguageTextList* next;
+        bool arrowShown;
+        float arrowZ;
+    };
+    const Step steps[] = {
+        {[](HeroController& h) { h.MoveLeft(true); }, &AllLanguages::playSwipeRight, true, 180},
+        {[](HeroController& h) { h.MoveRight(true); }, &AllLanguages::playSwipeUp, true, 270},
+        {[](HeroController& h) { h.MoveUp(true); }, &AllLanguages::playSwipeDown, true, 90},
+        {[](HeroController& h) { h.MoveDown(true); }, &AllLanguages::playUseHoverboard, false, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const Step& step = steps[i];
+        step.move(*hero);
+        EXPECT_EQ(Modules::stepGuide, i + 1);
+        EXPECT_EQ(text->text, (*step.next)[0]) << "step " << i;
+        EXPECT_EQ(arrow->activeSelf(), step.arrowShown) << "step " << i;
+        if (step.arrowShown) {
+            EXPECT_NEAR(arrow->transform.localEulerAngles().z, step.arrowZ, 0.01f) << "step " << i;
+        }
+        Seconds(2);
+    }
+}
+
+TEST_F(Tutorial, TheHoverboardStepEndsTheGuideWithoutAHeadStartInStock) {
+    Modules::totalHeadStart = 0;
+    SwipeThroughTheMoves();
+    ASSERT_EQ(Modules::stepGuide, 4);
+    hero->UseSkis();
+    EXPECT_TRUE(Modules::useSkis);
+    EXPECT_EQ(text->text, AllLanguages::playBeginMove[0]);
+    EXPECT_EQ(Modules::gameGuide, "NO");
+    EXPECT_TRUE(panel->activeSelf());
+    Seconds(1.1);
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST_F(Tutorial, WithAHeadStartInStockTheGuideGoesOnToIt) {
+    Modules::totalHeadStart = 1;
+    Modules::SetAllowHoverbike(false);
+    SwipeThroughTheMoves();
+    hero->UseSkis();
+    EXPECT_EQ(text->text, AllLanguages::playUseHoverbike[0]);
+    EXPECT_EQ(Modules::gameGuide, "YES");
+    EXPECT_TRUE(Modules::allowUseHoverbike);
+    EXPECT_TRUE(icon->enabled()) << "the head start's icon shows again";
+}
+
+TEST_F(Tutorial, TheHoverboardWaitsForItsStep) {
+    hero->UseSkis();
+    EXPECT_FALSE(Modules::useSkis);
+    EXPECT_EQ(Modules::stepGuide, 0);
 }
 
 }  // namespace
