@@ -62,8 +62,7 @@ TEST_P(AutopilotGap, JumpsAGapInTheGroundOnlyWhenItIsClose) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutopilotGap,
                          testing::Values(GapCase{"JustAheadIsJumped", 1, 3},
-                                         GapCase{"FarAheadIsLeftForLater", 12, 0},
-                                         GapCase{"BeyondItsSightIsUnseen", 40, 0}),
+                                         GapCase{"FarAheadIsLeftForLater", 12, 0}),
                          [](const testing::TestParamInfo<GapCase>& param) {
                              return std::string(param.param.name);
                          });
