@@ -9,7 +9,7 @@ namespace vantrek {
 VANTREK_REGISTER_ABSTRACT_COMPONENT(Collider);
 
 void Collider::Reflect(ClassBuilder<Collider>& t) {
-    t.Field("isTrigger", &Collider::isTrigger);
+    t.Field("isTrigger", &Collider::isTrigger).Field("climbHeight", &Collider::climbHeight);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -17,6 +17,10 @@ class Collider : public Component {
     static void Reflect(ClassBuilder<Collider>& t);
 
     bool isTrigger = false;
+    // How high a stair this box is: a body that meets one of its sides with its feet at most this far
+    // below its top is lifted onto it rather than pushed back, the way a runner goes up the steps a
+    // ramp is made of. 0: a wall.
+    float climbHeight = 0;
 
     // The box this collider covers in the world right now.
     virtual Bounds bounds() const = 0;

@@ -120,6 +120,7 @@ const std::vector<WorldBox>& PhysicsWorld::RefreshBoxes() {
         box.previousMax = c->previous_.max();
         if (box.hasPrevious) box.motion = box.center() - c->previous_.center;
         box.trigger = c->isTrigger;
+        box.climbHeight = c->climbHeight;
         box.layerBit = 1 << c->gameObject().layer;
         box.collider = c;
         c->boxIndex_ = static_cast<int>(boxes_.size());
@@ -208,7 +209,7 @@ void PhysicsWorld::ResolveOverlaps(Rigidbody& body, bool afterOwnMove) {
                 if (!IsSolidOther(boxes_[other], body) || !MayMeet(n, boxes_[other], afterOwnMove)) continue;
                 std::optional<Face> face = EntryFace(n, other, afterOwnMove);
                 if (!face) continue;
-                PushOut(body, own, other, *face);
+                PushOut(body, own, other, ClimbOrPush(own, other, *face));
                 pushed = true;
             }
         }
@@ -256,6 +257,13 @@ std::optional<PhysicsWorld::Face> PhysicsWorld::PassedThrough(size_t n, size_t o
     // A box heading the positive way, as the body sees it, comes against the body's negative face and
     // leaves the body on its positive side.
     return Face{p.axis, p.heading};
+}
+
+PhysicsWorld::Face PhysicsWorld::ClimbOrPush(size_t own, size_t other, Face face) const {
+    if (face.axis == 1) return face;
+    const float rise = boxes_[other].max.y - boxes_[own].min.y;
+    if (rise > 0 && rise <= boxes_[other].climbHeight) return Face{1, 1.0f};
+    return face;
 }
 
 void PhysicsWorld::PushOut(Rigidbody& body, size_t own, size_t other, Face face) {

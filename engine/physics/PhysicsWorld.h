@@ -23,6 +23,8 @@ class World;
 //      forces, moves by its velocity, and is pushed out of every solid box it moved into, along the
 //      axis it came in by (the axis of least penetration when that cannot be told); the part of its
 //      velocity that goes into the face is cancelled;
+//      in 1 and 2, a side of a box whose top is no higher above the body's feet than the box's
+//      climbHeight is not a wall: the body is lifted onto its top (the steps of a ramp);
 //   3. the solid boxes it touches and the triggers it overlaps or met on the way are noted.
 // Moves in 1 and 2 are swept, so that a box that passed wholly through the body between two steps
 // pushes it out through the face it came against. Jumps are not: setting a body's transform, and the
@@ -73,6 +75,9 @@ class PhysicsWorld : public EngineSystem {
     // other on the way; nothing when they never met.
     std::optional<Face> EntryFace(size_t n, size_t other, bool afterOwnMove) const;
     std::optional<Face> PassedThrough(size_t n, size_t other, bool afterOwnMove) const;
+    // The face itself, or the top instead of a side when the other box is a stair low enough for the
+    // body's box to be lifted onto (its climbHeight).
+    Face ClimbOrPush(size_t own, size_t other, Face face) const;
     void MoveAndPushOut(Rigidbody& body, float dt);
     void PushOut(Rigidbody& body, size_t own, size_t other, Face face);
     void MoveBody(Rigidbody& body, Vector3 delta);

@@ -20,6 +20,7 @@ struct WorldBox {
     // the move of a box that was switched off and on again.
     Vector3 motion{};
     bool trigger = false;
+    float climbHeight = 0;  // the collider's: how high a side a body may be lifted over
     int layerBit = 1;
     Collider* collider = nullptr;
     Rigidbody* body = nullptr;  // the dynamic or kinematic body it belongs to, if any

@@ -75,7 +75,20 @@ Autopilot::LaneView Autopilot::Look(int lane) const {
     // Something already alongside (a train the rays start inside of) fills the lane right here.
     const Vector3 beside{static_cast<float>(lane) * kLaneWidth, y + 1, 0};
     if (!Physics::OverlapSphere(beside, 1, Layers::Mask(Layers::kBarrier)).empty()) return {0, 0, 0};
-    return {distanceAt(0.4f), distanceAt(1.1f), distanceAt(1.8f)};
+    return {std::min(distanceAt(0.4f), GapAhead(lane, y)), distanceAt(1.1f), distanceAt(1.8f)};
+}
+
+float Autopilot::GapAhead(int lane, float feet) const {
+    // Down from above the feet to below the road: a roof or the road itself is ground. A gap is a
+    // few units long, so a look every two units finds it.
+    constexpr float kReach = 30, kEvery = 2;
+    const float x = static_cast<float>(lane) * kLaneWidth;
+    const int mask = Layers::Mask(Layers::kTerrain) | Layers::Mask(Layers::kBarrier);
+    for (float z = kEvery; z <= kReach; z += kEvery) {
+        RaycastHit hit;
+        if (!Physics::Raycast({x, feet + 1, z}, Vector3::down(), feet + 2, mask, hit)) return z;
+    }
+    return kClear;
 }
 
 bool Autopilot::PickupAhead(int lane) const {

@@ -41,12 +41,14 @@ class Autopilot : public Component {
     void Update() override;
 
     // What the rays see in a lane: the distance of the nearest obstacle ahead at each height (a very
-    // large number when clear).
+    // large number when clear). A gap in the ground counts as a low obstacle: it is jumped.
     struct LaneView {
         float low, middle, high;
         float nearest() const;
     };
     LaneView Look(int lane) const;
+    // How far ahead in the lane the ground stops (a gap), a very large number when it runs on.
+    float GapAhead(int lane, float feet) const;
     // A power-up, key or box ahead in the lane, within reach of a player's sight.
     bool PickupAhead(int lane) const;
     // The move for this frame: 0 none, 1 left, 2 right, 3 up, 4 down.

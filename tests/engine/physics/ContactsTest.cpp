@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "PhysicsFixture.h"
 
 namespace vantrek {
@@ -137,6 +140,56 @@ TEST_F(ContactsTest, ScrollingFloorsMeetWithoutAHeadOnBump) {
         }
     }
 }
+
+// A box coming at the resting body from the front or the side: a stair within its climb height
+// lifts the body onto its top, anything else pushes the body back the way the box moves.
+struct StairCase {
+    const char* name;
+    float height;  // of the box's top above the body's feet
+    float climbHeight;
+    Vector3 movePerStep;
+    bool lifted;
+};
+
+class StairTest : public ContactsTest, public ::testing::WithParamInterface<StairCase> {};
+
+TEST_P(StairTest, LiftsTheBodyOntoItOnlyWithinItsClimbHeight) {
+    const StairCase& stair = GetParam();
+    // The body's feet are at y = 0.5; the box starts three units away along its move.
+    const Vector3 start = stair.movePerStep * -(3.0f + 1.5f) / stair.movePerStep.magnitude();
+    GameObject* box = Box("Stair", {start.x, 0.5f + stair.height / 2, start.z}, {2, stair.height, 2});
+    box->GetComponent<BoxCollider>()->climbHeight = stair.climbHeight;
+    float highestFeet = 0.5f, furthestPush = 0;
+    for (int i = 0; i < 20; ++i) {
+        box->transform.localPosition += stair.movePerStep;
+        Steps(1);
+        const Vector3 p = body->transform.position();
+        highestFeet = std::max(highestFeet, p.y - 0.5f);
+        furthestPush = std::max(furthestPush, std::fabs(p.x) + std::fabs(p.z));
+    }
+    ASSERT_EQ(Log(body).Count("enter", "Stair"), 1);
+    const auto met = std::find_if(Log(body).entries.begin(), Log(body).entries.end(),
+                                  [](const ContactLog::Entry& e) { return e.kind == "enter"; });
+    ASSERT_EQ(met->other, "Stair");
+    const ContactPoint c = met->contacts.front();
+    if (stair.lifted) {
+        EXPECT_NEAR(highestFeet, 0.5f + stair.height, kTolerance) << "on the stair's top";
+        EXPECT_NEAR(furthestPush, 0, kTolerance) << "never pushed along the floor";
+        EXPECT_EQ(c.normal, (Vector3{0, 1, 0}));
+    } else {
+        EXPECT_NEAR(highestFeet, 0.5f, kTolerance);
+        EXPECT_GT(furthestPush, 1.0f) << "pushed ahead of the box";
+        EXPECT_EQ(c.normal, stair.movePerStep / stair.movePerStep.magnitude());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stairs, StairTest,
+    ::testing::Values(StairCase{"headOnWithinItsClimbHeight", 0.9f, 1, {0, 0, -0.2f}, true},
+                      StairCase{"fromTheSideWithinItsClimbHeight", 0.9f, 1, {-0.2f, 0, 0}, true},
+                      StairCase{"headOnAboveItsClimbHeight", 1.2f, 1, {0, 0, -0.2f}, false},
+                      StairCase{"headOnWithNoClimbHeight", 0.9f, 0, {0, 0, -0.2f}, false}),
+    [](const ::testing::TestParamInfo<StairCase>& c) { return std::string(c.param.name); });
 
 TEST_F(ContactsTest, OneStepReportsContactsBegunThenEndedThenTriggers) {
     // Step from one floor onto a neighbouring one in a single move, into a pickup standing there.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "game/demo/Autopilot.h"
 #include "tests/game/hero/HeroFixture.h"
@@ -35,6 +36,36 @@ INSTANTIATE_TEST_SUITE_P(
                     PilotCase{"AWallIsLeftForTheClearerLane", {0, 2, 3}, {4.4f, 4, 20}, false, 1},
                     PilotCase{"ATrainAlongsideKeepsItOutOfThatLane", {0, 2, 3}, {4.4f, 4, 20}, true, 2}),
     [](const testing::TestParamInfo<PilotCase>& param) { return std::string(param.param.name); });
+
+// The road of the middle lane broken by a gap five units long starting `gapAt` ahead; the other
+// lanes run on.
+struct GapCase {
+    const char* name;
+    float gapAt;
+    int move;
+};
+
+class AutopilotGap : public HeroFixture, public testing::WithParamInterface<GapCase> {};
+
+TEST_P(AutopilotGap, JumpsAGapInTheGroundOnlyWhenItIsClose) {
+    const GapCase& c = GetParam();
+    floor->SetActive(false);
+    const float gapEnd = c.gapAt + 5;
+    for (GameObject* ground :
+         {Box({0, -0.5f, (c.gapAt - 10) / 2}, {4.4f, 1, c.gapAt + 10}, true),
+          Box({0, -0.5f, gapEnd + 50}, {4.4f, 1, 100}, true), Box({-5, -0.5f, 40}, {4.4f, 1, 120}, true),
+          Box({5, -0.5f, 40}, {4.4f, 1, 120}, true)})
+        ground->layer = Layers::kTerrain;
+    auto* pilot = world.CreateObject("Pilot")->AddComponent<Autopilot>();
+    EXPECT_EQ(pilot->ChooseMove(), c.move);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AutopilotGap,
+                         testing::Values(GapCase{"JustAheadIsJumped", 1, 3},
+                                         GapCase{"FarAheadIsLeftForLater", 12, 0}),
+                         [](const testing::TestParamInfo<GapCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace vantrek::test

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ContentLibrary.h"
 #include "engine/core/Layers.h"
+#include "engine/core/World.h"
 #include "tests/game/hero/HeroFixture.h"
 #include "tests/support/LoggedErrors.h"
 
@@ -298,6 +300,39 @@ TEST_F(Reactions, ACrashOnTheBonusRoadEndsTheBonusRoadInstead) {
     EXPECT_TRUE(hero->overBonusRoad);
     hero->SetDownBonusRoad(2);
     EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect);
+}
+
+// The real ramp, stretched over two rows of a segment, with a carriage behind it, scrolled at the
+// running character as the track scrolls its segments.
+class RampRun : public HeroFixture {
+  protected:
+    RampRun() : library(VANTREK_CONTENT_DIR) {
+        world.SetContent(&library);
+        ramp = world.Instantiate(*library.Template(world, "TrackRamp"), nullptr, Vector3{0, 0, 10});
+        ramp->transform.localScale = {1, 1, 5};
+        carriage = Box({0, 1.8f, 22.5f}, {4, 3.6f, 20});
+    }
+
+    void Scroll(float distance) {
+        for (GameObject* object : {ramp, carriage})
+            object->transform.localPosition.z -= distance;
+    }
+
+    ContentLibrary library;
+    GameObject* ramp = nullptr;
+    GameObject* carriage = nullptr;
+};
+
+TEST_F(RampRun, TheCharacterIsCarriedUpOntoTheRoofAndNeverPushedBackAlongTheTrack) {
+    // Half a unit a frame: 30 units a second, about the speed of a run.
+    for (int frame = 0; frame < 40; ++frame) {
+        Scroll(0.5f);
+        Frames(1);
+        ASSERT_NEAR(Position().z, 0, 1e-3f) << "frame " << frame;
+        ASSERT_EQ(Modules::statusGame, StatusGame::play) << "frame " << frame;
+    }
+    EXPECT_NEAR(Position().y, 3.6f, 1e-3f) << "on the carriage's roof";
+    EXPECT_EQ(hero->checkEnterExitCol.Get(), carriage);
 }
 
 }  // namespace
