@@ -58,6 +58,13 @@ class SessionSoak : public testing::Test {
         for (double t = 0; t < seconds; t += kFrame)
             world.Frame(kFrame);
     }
+    void SwerveCharacter(const std::string& move) {
+        GameObject* character = Modules::mainCharacter.Get();
+        ASSERT_NE(character, nullptr);
+        Component* hero = character->GetComponent("HeroController");
+        ASSERT_NE(hero, nullptr);
+        hero->CallMethod(move, {false});
+    }
     bool Shown(const std::string& path) {
         GameObject* object = world.Find(path);
         return object && object->activeInHierarchy();
@@ -102,6 +109,7 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
         pilot->on = true;
         int coinsOfRun = 0;
         bool paused = false, continued = false;
+        int carelessFrames = 0;
         double played = 0;
         // Until the run is over and the game is back at the menu (or a minute of game time).
         for (int frame = 0; frame < 60 * 90; ++frame) {
@@ -118,6 +126,10 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
                 Call("/Canvas/PauseBox", "MessagePauseGame", "ButtonCloseClick");
             }
             if (played > 10) pilot->on = false;
+            // Let go, the runner would run on for a long while down a clear lane: a careless player
+            // swerves from side to side until something stops the run.
+            if (!pilot->on && Modules::statusGame == StatusGame::play && ++carelessFrames % 45 == 0)
+                SwerveCharacter(carelessFrames / 45 % 2 == 0 ? "MoveLeft" : "MoveRight");
             const bool offered = Shown("/Canvas/SaveMe");
             if (offered && !continued && Modules::totalKey >= Modules::CostReborn() &&
                 Modules::timeSaveMe == 0) {
