@@ -8,7 +8,7 @@
 #include "game/hero/HeroController.h"
 #include "game/localisation/LanguageLabel.h"
 #include "game/online/AvatarPicture.h"
-#include "game/online/FacebookCalls.h"
+#include "game/online/FacebookController.h"
 #include "game/online/HeroStand.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
@@ -166,11 +166,17 @@ void PageAchievement::CallStart() {
         ShowLoading(tab.panelLoading.Get(), !tab.panelTop);
     }
 
-    FacebookCalls::SetFlag("isPostDone", false);
-    FacebookCalls::SetFlag("isGetDone", false);
-    FacebookCalls::SetFlag("getEnemy", false);
-    if (GameObject* friends = FacebookCalls::FriendList()) world().Destroy(friends);
-    const bool loggedIn = FacebookCalls::IsLoggedIn();
+    FacebookController* controller = FacebookController::Current();
+    if (controller) {
+        controller->isPostDone = false;
+        controller->isGetDone = false;
+        controller->getEnemy = false;
+        // The controller outlives this page's scene, so the page lends it the friend list's template.
+        controller->panelListFriend = listTempFriend;
+        if (GameObject* friends = controller->panelGetInfo.Get()) world().Destroy(friends);
+        controller->panelGetInfo = nullptr;
+    }
+    const bool loggedIn = controller && controller->IsLoggedIn();
     SetShown(panelFBLogin.Get(), !loggedIn);
     ShowLoading(panelLoadingA.Get(), loggedIn);
     CancelInvoke("PostScoreFacebook");
@@ -372,34 +378,43 @@ void PageAchievement::ButtonTopMultiplayerClick() {
 
 void PageAchievement::ButtonLoginFacebook() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
-    FacebookCalls::Call("FBlogin");
+    if (FacebookController* controller = FacebookController::Current()) controller->FBlogin();
 }
 
 void PageAchievement::PostScoreFacebook() {
-    if (!FacebookCalls::IsLoggedIn()) {
+    FacebookController* controller = FacebookController::Current();
+    if (!controller || !controller->IsLoggedIn()) {
         Invoke("PostScoreFacebook", 1);
         return;
     }
-    if (fbAvatar && !Modules::fbMyAvatar.empty()) fbAvatar->SetSprite(Modules::fbMyAvatar);
+    if (Image* avatar = fbAvatar.Get()) {
+        if (controller->myAvatar)
+            avatar->SetSprite(controller->myAvatar);
+        else if (!Modules::fbMyAvatar.empty())
+            avatar->SetSprite(Modules::fbMyAvatar);
+    }
     if (Text* name = fbName.Get()) name->text = Modules::fbName;
     if (Text* best = fbScore.Get()) best->text = Rounded(Modules::totalScore);
     if (Text* index = fbIndex.Get()) index->text = "1";
-    FacebookCalls::Call("PostScore", true);
+    controller->PostScore(true);
 }
 
 void PageAchievement::GetScoreFacebook() {
-    if (!FacebookCalls::ReadScoresOncePosted()) Invoke("GetScoreFacebook", 1);
+    FacebookController* controller = FacebookController::Current();
+    if (!controller || !controller->GetScoresOncePosted()) Invoke("GetScoreFacebook", 1);
 }
 
 void PageAchievement::GetBoardScoreFacebook() {
-    GameObject* friends = FacebookCalls::FriendList();
-    if (!friends || !FacebookCalls::Flag("isGetDone")) return;
+    FacebookController* controller = FacebookController::Current();
+    GameObject* friends = controller ? controller->panelGetInfo.Get() : nullptr;
+    if (!friends || !controller->isGetDone) return;
     friends->SetParent(parentListFriend.Get(), false);
     if (GameObject* point = pointListFriend.Get())
         friends->transform.localPosition = point->transform.localPosition;
+    friends->SetActive(true);
     SetShown(panelFBLogin.Get(), false);
     SetShown(panelLoadingA.Get(), false);
-    FacebookCalls::SetFlag("isGetDone", false);
+    controller->isGetDone = false;
 }
 
 // Double coins.

@@ -111,5 +111,45 @@ TEST(SimSocial, SignInThenFriendsScoresAndOpponentsThroughTheSettingsGivenOnTheC
     EXPECT_GE(browser.pagesOpened(), 1);
 }
 
+// The leaderboard's friends tab shows the list the social controller builds: the friends' first names in
+// the network's order, the player's own row among them, and the login panel gone.
+TEST(SimSocial, TheLeaderboardsFriendsTabShowsTheControllersFriendList) {
+    test::FakeGraphService service;
+    service.SetFriends({{"2002", "Bo Lindqvist"}, {"3003", "Maria de la Cruz"}});
+    service.SetScore("1001", 7000);
+    service.SetScore("2002", 9000);
+    service.SetScore("3003", 3000);
+    StandInBrowser browser;
+    const SocialNetworkSettings where = service.NetworkSettings();
+    const std::string friendTab = "/ContainAchievement/Canvas/Lists/Friend/";
+    const std::string rows = friendTab + "ListTempFriend/Viewport/Content";
+    const auto run = test::RunSimulator(
+        {
+            R"({"op":"boot"})",
+            R"({"op":"call","path":"/FacebookController","component":"FacebookController","method":"FBlogin"})",
+            R"({"op":"until","path":"Modules.fbName","equals":"Anna","timeout":30})",
+            R"({"op":"click","path":"/Canvas/Menu/Buttons/ButtonTopRun"})",
+            R"({"op":"until","path":"/FacebookController#FacebookController.panelGetInfo","equals":")" +
+                friendTab + R"(ListTempFriend","timeout":30})",
+            R"({"op":"click","path":"/ContainAchievement/Canvas/Tabs/ButtonTopFriend"})",
+            R"({"op":"active","path":")" + friendTab + R"(ListTempFriend"})",
+            R"({"op":"children","path":")" + rows + R"("})",
+            R"({"op":"get","path":")" + rows + R"(/Item/Name#Text.text"})",
+            R"({"op":"get","path":")" + rows + R"(/Item/Score#Text.text"})",
+            R"({"op":"active","path":")" + friendTab + R"(LoginFB"})",
+        },
+        {"--set", "socialGraphBase=" + where.graphBase, "--set", "socialDialogBase=" + where.dialogBase,
+         "--set", std::string("facebookAppId=") + test::FakeGraphService::appId});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    ASSERT_EQ(run.answers.size(), 11u) << run.standardError;
+    for (const Json& answer : run.answers)
+        EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    EXPECT_EQ(run.answers[6]["value"], true);
+    EXPECT_EQ(run.answers[7]["value"].size(), 3u) << "Bo, the player and Maria";
+    EXPECT_EQ(run.answers[8]["value"], "Bo");
+    EXPECT_EQ(run.answers[9]["value"], "9000");
+    EXPECT_EQ(run.answers[10]["value"], false);
+}
+
 }  // namespace
 }  // namespace vantrek
