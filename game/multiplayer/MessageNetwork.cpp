@@ -4,6 +4,8 @@
 #include "game/multiplayer/ButtonRoom.h"
 #include "game/multiplayer/NetworkMagnager.h"
 #include "game/multiplayer/OnlineNames.h"
+#include "game/online/ScoreClient.h"
+#include "game/online/ScoreListPanel.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 
@@ -26,6 +28,9 @@ void MessageNetwork::Reflect(ClassBuilder<MessageNetwork>& t) {
         .Field("quickMessageBox", &MessageNetwork::quickMessageBox)
         .Field("textContentMessage", &MessageNetwork::textContentMessage)
         .Field("roomBox", &MessageNetwork::roomBox)
+        .Field("listTempMultiPlayer", &MessageNetwork::listTempMultiPlayer)
+        .Field("pointListMultiPlayer", &MessageNetwork::pointListMultiPlayer)
+        .Field("panelTopMultiPlayer", &MessageNetwork::panelTopMultiPlayer)
         .Field("statusPost", &MessageNetwork::statusPost);
     t.Method("CallStart", &MessageNetwork::CallStart)
         .Method("UpdateRooms", &MessageNetwork::UpdateRooms)
@@ -40,7 +45,9 @@ void MessageNetwork::Reflect(ClassBuilder<MessageNetwork>& t) {
         .Method("ReturnColorRoom", &MessageNetwork::ReturnColorRoom)
         .Method("ButtonNetwork", &MessageNetwork::ButtonNetwork)
         .Method("ButtonRanking", &MessageNetwork::ButtonRanking)
-        .Method("ButtonCloseBox", &MessageNetwork::ButtonCloseBox);
+        .Method("ButtonCloseBox", &MessageNetwork::ButtonCloseBox)
+        .Method("StartLoadRanking", &MessageNetwork::StartLoadRanking)
+        .Method("PostDataMultiplayer", &MessageNetwork::PostDataMultiplayer);
 }
 
 namespace {
@@ -223,11 +230,50 @@ void MessageNetwork::ButtonRanking() {
     SetShown(panelRanking.Get(), true);
     SetShown(contentFullB.Get(), false);
     RestartLoadingLabel(loadingTextB.Get());
+    StartLoadRanking();
     Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
+void MessageNetwork::StartLoadRanking() {
+    // A press of the tab before the ranking came starts afresh; a post already sent is settled by the
+    // score client.
+    CancelInvoke("PostDataMultiplayer");
+    StopAllRoutines();
+    statusPost = false;
+    StartRoutine(PostScoreRoutine());
+    PostDataMultiplayer();
+}
+
+Routine MessageNetwork::PostScoreRoutine() {
+    bool accepted = false;
+    co_await ScoreClient::PostScore(accepted);
+    // A refused post keeps the counters for the next one; the ranking is worth showing either way.
+    statusPost = true;
+}
+
+void MessageNetwork::PostDataMultiplayer() {
+    if (!statusPost) {
+        Invoke("PostDataMultiplayer", 1);
+        return;
+    }
+    StartRoutine(GetDataMultiplayer());
+}
+
+Routine MessageNetwork::GetDataMultiplayer() {
+    std::string reply;
+    co_await ScoreClient::GetList(ScoreList::multiplayer, reply);
+    const std::vector<ScoreRow> rows = ScoreClient::ParseList(reply);
+    if (rows.empty()) co_return;
+    const ScoreListPanel panel{listTempMultiPlayer.Get(), contentFullB.Get(), pointListMultiPlayer,
+                               panelTopMultiPlayer, listAvatarMultiPlayer};
+    if (!panel.Show(*this, rows, Showing())) co_return;
+    SetShown(loadingTextB.Get(), false);
+    SetShown(contentFullB.Get(), true);
 }
 
 void MessageNetwork::ButtonCloseBox() {
     CancelInvoke("UpdateRooms");
+    CancelInvoke("PostDataMultiplayer");
     CancelInvoke("HideQuickMessage");
     SetShown(quickMessageBox.Get(), false);
     FireTrigger(&gameObject(), "TriClose");

@@ -8,6 +8,7 @@
 #include "game/multiplayer/OnlineNames.h"
 #include "game/multiplayer/RacePictures.h"
 #include "game/multiplayer/SendViewEnemyNew.h"
+#include "game/online/ScoreClient.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
@@ -223,8 +224,23 @@ void NetworkMagnager::OnOtherPlayerLeft() {
 }
 
 void NetworkMagnager::OnConnectionLost() {
-    if (Modules::startViewOnline) Modules::failNow += 1;
+    if (Modules::startViewOnline) {
+        Modules::failNow += 1;
+        PostRaceCounters();
+    }
     ResetRoom();
+}
+
+void NetworkMagnager::PostRaceCounters() {
+    Modules::SaveRaceCounters();
+    GameObject* manager = Modules::networkManager.Get();
+    if (auto* self = manager ? manager->GetComponent<NetworkMagnager>() : nullptr)
+        self->StartRoutine(self->PostRaceCountersRoutine());
+}
+
+Routine NetworkMagnager::PostRaceCountersRoutine() {
+    bool accepted = false;
+    co_await ScoreClient::PostScore(accepted);
 }
 
 void NetworkMagnager::OnRemoteCall(const RemoteCall& call) {

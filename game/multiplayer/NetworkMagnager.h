@@ -49,6 +49,10 @@ class NetworkMagnager : public Component {
     // Connects to the relay with the player's online name unless the client is connected or connecting.
     static void EnsureConnected();
     static RealtimeClient* Client();
+    // Stores the race counters just changed and posts them with the score from the session's manager, so
+    // a race's result reaches the ranking at once; one that cannot be posted now stays stored until a
+    // later post is accepted.
+    static void PostRaceCounters();
 
     void SyncAvatar();
     void StartGame();
@@ -82,6 +86,7 @@ class NetworkMagnager : public Component {
     void SendStartGame();
 
   private:
+    Routine PostRaceCountersRoutine();
     void NamesChanged();
     MessageFindOpponent* Search() const;
     void SetUpReading(GameObject* sync);

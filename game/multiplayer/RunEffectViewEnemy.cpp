@@ -5,6 +5,7 @@
 #include "game/hero/HeroController.h"
 #include "game/localisation/LanguageLabel.h"
 #include "game/multiplayer/ColorBGWinLose.h"
+#include "game/multiplayer/NetworkMagnager.h"
 #include "game/multiplayer/RaceBonus.h"
 #include "game/multiplayer/RacePictures.h"
 #include "game/session/ComponentCalls.h"
@@ -81,6 +82,7 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
         }
         Modules::loseNow += 1;
     }
+    NetworkMagnager::PostRaceCounters();
     if (audioEffect) Modules::PlayAudioClipFree(audioEffect, false);
     BankRace();
     Invoke("HideEffect", timeShowResult);

@@ -232,6 +232,13 @@ void FacebookController::GetScores() {
     });
 }
 
+bool FacebookController::GetScoresOncePosted() {
+    if (!isPostDone) return false;
+    GetScores();
+    isPostDone = false;
+    return true;
+}
+
 bool FacebookController::FillsOpponents() const {
     return getEnemy && Modules::countryEnemy != 1 && !checkScore;
 }
@@ -278,6 +285,7 @@ void FacebookController::BuildRows() {
     GameObject* panelTemplate = panelListFriend.Get();
     if (!panelTemplate) return;
     GameObject* panel = world().Instantiate(*panelTemplate, nullptr, Vector3{0, 0, 0});
+    panel->name = panelTemplate->name;
     panelGetInfo = panel;
     GameObject* content = Modules::GetChildGameObject(panel, "Content");
     GameObject* item = content ? Modules::GetChildGameObject(content, "Item") : nullptr;

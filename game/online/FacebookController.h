@@ -22,7 +22,8 @@ struct FacebookScore {
 // The game's side of the social network: the sign-in with its one-time bonus, the player's first name and
 // picture, and the friends' leaderboard kept as the network's game scores. It lives for the whole process
 // (a root of the loading scene that survives scene changes) and publishes its object in
-// Modules.facebookController, where the leaderboard page and the opponent loader drive it:
+// Modules.facebookController, where the leaderboard page (which lends it the friend list's template in
+// panelListFriend) and the opponent loader drive it:
 // PostScore(true) → the player's stored score is read → the higher of it and the local best is posted
 // (isPostDone) → GetScores() reads the friends (isGetDone) → friendScores and panelGetInfo are ready.
 //
@@ -60,6 +61,9 @@ class FacebookController : public Component {
     bool IsLoggedIn() const;
     void PostScore(bool check);
     void GetScores();
+    // Once the score post has been answered (isPostDone), reads the friends' scores and clears the flag;
+    // false while the post is still on the way. The leaderboard and the opponent loader poll it.
+    bool GetScoresOncePosted();
     // "/<id>/picture", then "?g" and "&width=", "&height=", "&type=" for each option given, in that order.
     static std::string GetPictureURL(const std::string& facebookID, std::optional<int> width = std::nullopt,
                                      std::optional<int> height = std::nullopt,

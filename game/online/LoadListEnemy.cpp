@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Mathf.h"
-#include "game/online/FacebookCalls.h"
+#include "game/online/FacebookController.h"
 #include "game/session/Modules.h"
 
 namespace vantrek {
@@ -71,9 +71,11 @@ void LoadListEnemy::CallStart() {
         PostScoreWorld();
         return;
     }
-    FacebookCalls::SetFlag("isPostDone", false);
-    FacebookCalls::SetFlag("isGetDone", false);
-    FacebookCalls::SetFlag("getEnemy", true);
+    if (FacebookController* controller = FacebookController::Current()) {
+        controller->isPostDone = false;
+        controller->isGetDone = false;
+        controller->getEnemy = true;
+    }
     PostScoreFBNew();
     GetScoreFBNew();
 }
@@ -105,15 +107,17 @@ Routine LoadListEnemy::GetScoreCountry() {
 }
 
 void LoadListEnemy::PostScoreFBNew() {
-    if (!FacebookCalls::IsLoggedIn()) {
+    FacebookController* controller = FacebookController::Current();
+    if (!controller || !controller->IsLoggedIn()) {
         Invoke("PostScoreFBNew", 1);
         return;
     }
-    FacebookCalls::Call("PostScore", true);
+    controller->PostScore(true);
 }
 
 void LoadListEnemy::GetScoreFBNew() {
-    if (!FacebookCalls::ReadScoresOncePosted()) Invoke("GetScoreFBNew", 1);
+    FacebookController* controller = FacebookController::Current();
+    if (!controller || !controller->GetScoresOncePosted()) Invoke("GetScoreFBNew", 1);
 }
 
 void LoadListEnemy::Update() {

@@ -7,9 +7,9 @@
 #include "game/ads/ADSController.h"
 #include "game/hero/HeroController.h"
 #include "game/localisation/LanguageLabel.h"
-#include "game/online/AvatarPicture.h"
-#include "game/online/FacebookCalls.h"
+#include "game/online/FacebookController.h"
 #include "game/online/HeroStand.h"
+#include "game/online/ScoreListPanel.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
@@ -109,11 +109,6 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
 
 namespace {
 
-Text* ChildLabel(GameObject& row, const char* name) {
-    GameObject* child = row.FindDeep(name);
-    return child ? child->GetComponent<Text>() : nullptr;
-}
-
 std::string Rounded(float value) {
     return std::to_string(Mathf::RoundToInt(value));
 }
@@ -166,11 +161,17 @@ void PageAchievement::CallStart() {
         ShowLoading(tab.panelLoading.Get(), !tab.panelTop);
     }
 
-    FacebookCalls::SetFlag("isPostDone", false);
-    FacebookCalls::SetFlag("isGetDone", false);
-    FacebookCalls::SetFlag("getEnemy", false);
-    if (GameObject* friends = FacebookCalls::FriendList()) world().Destroy(friends);
-    const bool loggedIn = FacebookCalls::IsLoggedIn();
+    FacebookController* controller = FacebookController::Current();
+    if (controller) {
+        controller->isPostDone = false;
+        controller->isGetDone = false;
+        controller->getEnemy = false;
+        // The controller outlives this page's scene, so the page lends it the friend list's template.
+        controller->panelListFriend = listTempFriend;
+        if (GameObject* friends = controller->panelGetInfo.Get()) world().Destroy(friends);
+        controller->panelGetInfo = nullptr;
+    }
+    const bool loggedIn = controller && controller->IsLoggedIn();
     SetShown(panelFBLogin.Get(), !loggedIn);
     ShowLoading(panelLoadingA.Get(), loggedIn);
     CancelInvoke("PostScoreFacebook");
@@ -296,51 +297,10 @@ Routine PageAchievement::GetList(ScoreList list) {
 }
 
 void PageAchievement::ShowList(Tab tab, const std::vector<ScoreRow>& rows) {
-    const GameObject* model = tab.listTemp.Get();
-    if (!model) return;
-    tab.avatars.clear();
-    if (GameObject* old = tab.panelTop.Get()) world().Destroy(old);
-    GameObject* panel = world().Instantiate(*model, tab.parentList.Get());
-    panel->name = model->name;
-    panel->SetActive(true);
-    if (GameObject* point = tab.pointList.Get())
-        panel->transform.localPosition = point->transform.localPosition;
-    tab.panelTop = panel;
-    GameObject* content = panel->FindDeep("Content");
-    GameObject* item = content ? content->Find("Item") : nullptr;
-    if (!item) return;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        GameObject* row = i == 0 ? item : world().Instantiate(*item, content);
-        row->SetActive(true);
-        if (rows[i].index % 2 == 1)
-            if (auto* background = row->GetComponent<Image>()) background->color = Modules::colorListLine;
-        FillRow(tab, *row, rows[i]);
-    }
-    SetShown(tab.panelLoading.Get(), false);
-}
-
-void PageAchievement::FillRow(Tab tab, GameObject& row, const ScoreRow& data) {
-    if (Text* name = ChildLabel(row, "Name")) name->text = data.name;
-    tab.avatars.emplace_back();
-    GameObject* avatar = row.FindDeep("Avatar");
-    Image* picture = avatar ? avatar->GetComponent<Image>() : nullptr;
-    if (picture && isOpen())
-        StartRoutine(LoadListImage(tab.list, data.picture, tab.avatars.size() - 1, picture));
-    if (Text* score = ChildLabel(row, "Score")) score->text = data.value;
-    if (Text* index = ChildLabel(row, "Index")) index->text = std::to_string(data.index + 1);
-}
-
-Routine PageAchievement::LoadListImage(ScoreList list, std::string url, std::size_t slot, Ref<Image> avatar) {
-    AvatarPicture::Shown show = [this, list, slot, avatar](std::shared_ptr<Texture> picture) {
-        std::vector<std::shared_ptr<Texture>>& store = TabOf(list).avatars;
-        Image* image = avatar.Get();
-        // A newer list replaced this row meanwhile.
-        if (!image || slot >= store.size()) return;
-        store[slot] = picture;
-        image->picture = AvatarPicture::Corner(std::move(picture));
-    };
-    Routine download = AvatarPicture::Download(std::move(url), std::move(show));
-    co_await download;
+    const GameObject* point = tab.pointList.Get();
+    const ScoreListPanel panel{tab.listTemp.Get(), tab.parentList.Get(),
+                               point ? point->transform.localPosition : Vector3{}, tab.panelTop, tab.avatars};
+    if (panel.Show(*this, rows, isOpen())) SetShown(tab.panelLoading.Get(), false);
 }
 
 // The tabs.
@@ -372,34 +332,43 @@ void PageAchievement::ButtonTopMultiplayerClick() {
 
 void PageAchievement::ButtonLoginFacebook() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
-    FacebookCalls::Call("FBlogin");
+    if (FacebookController* controller = FacebookController::Current()) controller->FBlogin();
 }
 
 void PageAchievement::PostScoreFacebook() {
-    if (!FacebookCalls::IsLoggedIn()) {
+    FacebookController* controller = FacebookController::Current();
+    if (!controller || !controller->IsLoggedIn()) {
         Invoke("PostScoreFacebook", 1);
         return;
     }
-    if (fbAvatar && !Modules::fbMyAvatar.empty()) fbAvatar->SetSprite(Modules::fbMyAvatar);
+    if (Image* avatar = fbAvatar.Get()) {
+        if (controller->myAvatar)
+            avatar->SetSprite(controller->myAvatar);
+        else if (!Modules::fbMyAvatar.empty())
+            avatar->SetSprite(Modules::fbMyAvatar);
+    }
     if (Text* name = fbName.Get()) name->text = Modules::fbName;
     if (Text* best = fbScore.Get()) best->text = Rounded(Modules::totalScore);
     if (Text* index = fbIndex.Get()) index->text = "1";
-    FacebookCalls::Call("PostScore", true);
+    controller->PostScore(true);
 }
 
 void PageAchievement::GetScoreFacebook() {
-    if (!FacebookCalls::ReadScoresOncePosted()) Invoke("GetScoreFacebook", 1);
+    FacebookController* controller = FacebookController::Current();
+    if (!controller || !controller->GetScoresOncePosted()) Invoke("GetScoreFacebook", 1);
 }
 
 void PageAchievement::GetBoardScoreFacebook() {
-    GameObject* friends = FacebookCalls::FriendList();
-    if (!friends || !FacebookCalls::Flag("isGetDone")) return;
+    FacebookController* controller = FacebookController::Current();
+    GameObject* friends = controller ? controller->panelGetInfo.Get() : nullptr;
+    if (!friends || !controller->isGetDone) return;
     friends->SetParent(parentListFriend.Get(), false);
     if (GameObject* point = pointListFriend.Get())
         friends->transform.localPosition = point->transform.localPosition;
+    friends->SetActive(true);
     SetShown(panelFBLogin.Get(), false);
     SetShown(panelLoadingA.Get(), false);
-    FacebookCalls::SetFlag("isGetDone", false);
+    controller->isGetDone = false;
 }
 
 // Double coins.

@@ -102,8 +102,6 @@ class PageAchievement : public Component {
     Routine PostScoreRoutine();
     Routine GetList(ScoreList list);
     void ShowList(Tab tab, const std::vector<ScoreRow>& rows);
-    void FillRow(Tab tab, GameObject& row, const ScoreRow& data);
-    Routine LoadListImage(ScoreList list, std::string url, std::size_t slot, Ref<Image> avatar);
     void ShowLoading(GameObject* panel, bool shown);
     void ShowOnlyTab(const Ref<GameObject>& shown);
     void ShowStand();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 
 namespace vantrek {
 
@@ -24,8 +25,14 @@ void SetFieldOn(GameObject* object, std::string_view component, std::string_view
         GameObject* ResolveObject(const std::string&) const override { return nullptr; }
     };
     Component* target = object ? object->GetComponent(component) : nullptr;
-    const FieldInfo* info = target ? target->classInfo().FindField(field) : nullptr;
-    if (info) info->set(target, value, NoReferences{});
+    if (!target) return;
+    const FieldInfo* info = target->classInfo().FindField(field);
+    // As a call to a missing method does: a wrong name must not pass for a missing object.
+    if (!info) {
+        Log::Error(target->classInfo().name, " has no field ", field);
+        return;
+    }
+    info->set(target, value, NoReferences{});
 }
 
 void FireTrigger(GameObject* object, const std::string& trigger) {

@@ -20,7 +20,8 @@ Json CallOn(GameObject* object, std::string_view component, const std::string& m
 Json CallOnChild(GameObject* object, std::string_view childName, std::string_view component,
                  const std::string& method, const std::vector<Json>& args = {});
 
-// Sets a reflected field of the component of that class on an object, when both are there.
+// Sets a reflected field of the component of that class on an object, when both are there; a field the
+// component does not have is logged as an error.
 void SetFieldOn(GameObject* object, std::string_view component, std::string_view field, const Json& value);
 
 // Fires an animation trigger on the object's animator, when it has one.

@@ -41,8 +41,9 @@ void PageMainGame::CheckAvatarEnemy() {
 
 void PageMainGame::UpdateAvatarEnemy() {
     if (Modules::startViewOnline) {
+        // The race's start has reset the panel already; resetting it now, up to maxTime seconds into the
+        // race, would wipe a result decided meanwhile and leave the race without its result box.
         SetShown(Modules::panelViewEnemy.Get(), true);
-        CallOn(Modules::panelViewEnemy.Get(), "RunEffectViewEnemy", "ResetView");
     } else {
         SetShown(Modules::panelHighScoreNow.Get(), true);
     }

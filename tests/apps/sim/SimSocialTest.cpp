@@ -64,6 +64,21 @@ class StandInBrowser {
     std::thread opener;
 };
 
+// The simulator pointed at `service` by its settings on the command line; every line must be answered
+// without an error.
+test::SimRun RunAgainst(const test::FakeGraphService& service, const std::vector<std::string>& lines) {
+    const SocialNetworkSettings where = service.NetworkSettings();
+    test::SimRun run =
+        test::RunSimulator(lines, {"--set", "socialGraphBase=" + where.graphBase, "--set",
+                                   "socialDialogBase=" + where.dialogBase, "--set",
+                                   std::string("facebookAppId=") + test::FakeGraphService::appId});
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_EQ(run.answers.size(), lines.size()) << run.standardError;
+    for (const Json& answer : run.answers)
+        EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+    return run;
+}
+
 // The friends flow as the game runs it: the sign-in through the browser, the check of the stored score,
 // the re-post of the higher one, the friends' first names and the opponents at or above the best.
 TEST(SimSocial, SignInThenFriendsScoresAndOpponentsThroughTheSettingsGivenOnTheCommandLine) {
@@ -74,9 +89,9 @@ TEST(SimSocial, SignInThenFriendsScoresAndOpponentsThroughTheSettingsGivenOnTheC
     service.SetScore("3003", 6000);
     service.SetScore("4004", 5999);
     StandInBrowser browser;
-    const SocialNetworkSettings where = service.NetworkSettings();
     const std::string controller = "/FacebookController#FacebookController";
-    const auto run = test::RunSimulator(
+    const test::SimRun run = RunAgainst(
+        service,
         {
             R"({"op":"boot"})",
             R"({"op":"set","path":"Modules.countryEnemy","value":0})",
@@ -92,13 +107,8 @@ TEST(SimSocial, SignInThenFriendsScoresAndOpponentsThroughTheSettingsGivenOnTheC
             R"({"op":"get","path":"Modules.fbHighScore"})",
             R"({"op":"get","path":"Modules.totalCoin"})",
             R"({"op":"get","path":"Modules.fbID"})",
-        },
-        {"--set", "socialGraphBase=" + where.graphBase, "--set", "socialDialogBase=" + where.dialogBase,
-         "--set", std::string("facebookAppId=") + test::FakeGraphService::appId});
-    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    ASSERT_EQ(run.answers.size(), 14u) << run.standardError;
-    for (const Json& answer : run.answers)
-        EXPECT_TRUE(answer["ok"].get<bool>()) << answer.dump();
+        });
+    ASSERT_EQ(run.answers.size(), 14u);
     // Maria's score equals the best and makes her an opponent; the player's own 8000 does not.
     EXPECT_EQ(run.answers[10]["value"], (Json{"Bo", "Maria"}));
     EXPECT_EQ(run.answers[11]["value"], (Json{9000, 6000}));
@@ -109,6 +119,41 @@ TEST(SimSocial, SignInThenFriendsScoresAndOpponentsThroughTheSettingsGivenOnTheC
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].body, "score=8000");
     EXPECT_GE(browser.pagesOpened(), 1);
+}
+
+// The leaderboard's friends tab shows the list the social controller builds: the friends' first names in
+// the network's order, the player's own row among them, and the login panel gone.
+TEST(SimSocial, TheLeaderboardsFriendsTabShowsTheControllersFriendList) {
+    test::FakeGraphService service;
+    service.SetFriends({{"2002", "Bo Lindqvist"}, {"3003", "Maria de la Cruz"}});
+    service.SetScore("1001", 7000);
+    service.SetScore("2002", 9000);
+    service.SetScore("3003", 3000);
+    StandInBrowser browser;
+    const std::string friendTab = "/ContainAchievement/Canvas/Lists/Friend/";
+    const std::string rows = friendTab + "ListTempFriend/Viewport/Content";
+    const test::SimRun run = RunAgainst(
+        service,
+        {
+            R"({"op":"boot"})",
+            R"({"op":"call","path":"/FacebookController","component":"FacebookController","method":"FBlogin"})",
+            R"({"op":"until","path":"Modules.fbName","equals":"Anna","timeout":30})",
+            R"({"op":"click","path":"/Canvas/Menu/Buttons/ButtonTopRun"})",
+            R"({"op":"until","path":"/FacebookController#FacebookController.panelGetInfo","equals":")" +
+                friendTab + R"(ListTempFriend","timeout":30})",
+            R"({"op":"click","path":"/ContainAchievement/Canvas/Tabs/ButtonTopFriend"})",
+            R"({"op":"active","path":")" + friendTab + R"(ListTempFriend"})",
+            R"({"op":"children","path":")" + rows + R"("})",
+            R"({"op":"get","path":")" + rows + R"(/Item/Name#Text.text"})",
+            R"({"op":"get","path":")" + rows + R"(/Item/Score#Text.text"})",
+            R"({"op":"active","path":")" + friendTab + R"(LoginFB"})",
+        });
+    ASSERT_EQ(run.answers.size(), 11u);
+    EXPECT_EQ(run.answers[6]["value"], true);
+    EXPECT_EQ(run.answers[7]["value"].size(), 3u) << "Bo, the player and Maria";
+    EXPECT_EQ(run.answers[8]["value"], "Bo");
+    EXPECT_EQ(run.answers[9]["value"], "9000");
+    EXPECT_EQ(run.answers[10]["value"], false);
 }
 
 }  // namespace

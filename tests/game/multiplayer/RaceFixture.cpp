@@ -15,6 +15,7 @@ bool RacePeer::Received(const std::string& method) const {
 
 RaceFixture::RaceFixture() {
     Launch();
+    Modules::linkPost = noScoreServer.Url("/vantrek/PostScoreVantrek.php");
     RacePictures::myAvatar.reset();
     RacePictures::enemyAvatar.reset();
     world.SetContent(&content);

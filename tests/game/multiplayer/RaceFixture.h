@@ -14,6 +14,7 @@
 #include "game/multiplayer/RunEffectViewEnemy.h"
 #include "server/relay/LoopbackRelay.h"
 #include "tests/support/GameStateFixture.h"
+#include "tests/support/RefusingPort.h"
 
 namespace vantrek::test {
 
@@ -57,6 +58,9 @@ class RaceFixture : public InProcessRelay, public GameStateFixture {
     // Through the start handshake with this player as host: the race runs on this side.
     void StartRaceAsHost();
 
+    // A race's result is posted at once; here no score server takes it, so the counters stay as the race
+    // left them.
+    RefusingPort noScoreServer;
     relay::LoopbackTransport* link = nullptr;
     RealtimeService* service = nullptr;
     ContentLibrary content{VANTREK_CONTENT_DIR};

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/multiplayer/RaceBonus.h"
 #include "game/session/Modules.h"
+#include "game/session/PageMainGame.h"
 #include "tests/game/multiplayer/RaceFixture.h"
 
 namespace vantrek {
@@ -109,6 +110,18 @@ TEST_F(RaceResult, ARaceThatEndsInItsFirstMomentStillHasAResult) {
     ASSERT_TRUE(RunUntil([&] { return panel->statusRun; }));
     EXPECT_EQ(Modules::winNow, 1);
     EXPECT_TRUE(panel->gameObject().activeSelf());
+}
+
+TEST_F(RaceResult, TheOpponentPanelComingLateKeepsTheResultDecidedBeforeIt) {
+    StartRaceAsHost();
+    ASSERT_TRUE(peer.client->LeaveRoom());
+    ASSERT_TRUE(RunUntil([&] { return panel->statusRun; }));
+    // The run shows its opponent panel once the opponents came, or after maxTime seconds without them.
+    auto* page = world.CreateObject("MainCamera")->AddComponent<PageMainGame>();
+    page->UpdateAvatarEnemy();
+    EXPECT_TRUE(panel->statusRun);
+    EXPECT_EQ(Message(panel), "YOU\nWIN");
+    EXPECT_EQ(Modules::winNow, 1);
 }
 
 TEST_F(RaceResult, ALostConnectionIsAnAbandonedRaceAndALoss) {

@@ -175,6 +175,55 @@ TEST_F(ScoresScenario, OpponentsAreTheCountrysPlayersAboveTheBestAndTheLastIsThe
     EXPECT_EQ(Value(vn, other.Mark()), "Eli");
 }
 
+// The race lobby's ranking tab posts the races not yet sent, then shows the server's multiplayer ranking.
+TEST_F(ScoresScenario, TheLobbysRankingTabSendsTheRacesNotYetPostedAndShowsTheMultiplayerRanking) {
+    test::ScoreClient rivals(server.port());
+    struct Rival {
+        const char* id;
+        const char* name;
+        int win, lose;
+    };
+    for (const Rival& r : {Rival{"r1", "Anna", 5, 0}, Rival{"r2", "Ben", 1, 0}, Rival{"r3", "Cleo", 3, 4}})
+        ASSERT_EQ(rivals
+                      .Post(score::paths::kPostPath,
+                            score::GamePost{
+                                .idUser = r.id, .score = 10, .win = r.win, .lose = r.lose, .name = r.name}
+                                .Body())
+                      .body,
+                  "Done");
+
+    const std::string lobby = "/Canvas/NetworkBox";
+    const std::string panel = lobby + "/Box/PanelRanking/ContentFullB/ListTempMultiPlayer";
+    const std::string rows = panel + "/Viewport/Content";
+    Script script;
+    script.Add(R"({"op":"boot"})").Set("Modules.fbName", R"("Me")").Set("Modules.winNow", "2");
+    script.Add(R"({"op":"click","path":"/Canvas/Menu/Buttons/ButtonOnline"})")
+        .Add(R"({"op":"frames","n":30})");
+    script.Add(R"({"op":"click","path":"/Canvas/OnlineChoice/Box/ButtonLobby"})")
+        .Add(R"({"op":"frames","n":30})");
+    script.Add(R"({"op":"click","path":")" + lobby + R"(/Box/TitleBar/TabRanking"})");
+    script.Until(lobby + "#MessageNetwork.panelTopMultiPlayer", R"(")" + panel + R"(")");
+    script.Get("Modules.winNow");
+    const std::size_t unsent = script.Mark();
+    script.Add(R"({"op":"active","path":")" + lobby + R"(/Box/PanelRanking/LoadingTextB"})");
+    const std::size_t loading = script.Mark();
+    script.Add(R"({"op":"active","path":")" + panel + R"("})");
+    const std::size_t shown = script.Mark();
+    script.Add(R"({"op":"children","path":")" + rows + R"("})");
+    const std::size_t count = script.Mark();
+    script.Get(rows + "/Item/Name#Text.text");
+    const std::size_t firstName = script.Mark();
+    script.Get(rows + "/Item/Score#Text.text");
+    const std::size_t firstWins = script.Mark();
+    const test::SimRun run = Play("device-lobby", script);
+    EXPECT_EQ(Value(run, unsent), 0) << "the two wins went with the ranking tab's post";
+    EXPECT_EQ(Value(run, loading), false);
+    EXPECT_EQ(Value(run, shown), true);
+    EXPECT_EQ(Value(run, count).size(), 4u) << "the three rivals and this player, whose post went first";
+    EXPECT_EQ(Value(run, firstName), "Anna");
+    EXPECT_EQ(Value(run, firstWins), "5");
+}
+
 TEST_F(ScoresScenario, TheBackKeyOnTheLeaderboardGoesHomeAndOpensNothingElse) {
     Script script;
     script.Add(R"({"op":"boot"})").Add(R"({"op":"click","path":"/Canvas/Menu/Buttons/ButtonTopRun"})");

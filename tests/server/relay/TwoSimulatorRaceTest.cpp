@@ -9,6 +9,8 @@
 #include "engine/services/RealtimeClient.h"
 #include "tests/server/relay/RelayProcess.h"
 #include "tests/support/InteractiveSim.h"
+#include "tests/support/ScoreServerProcess.h"
+#include "tests/support/TempDirectory.h"
 
 namespace vantrek {
 namespace {
@@ -33,8 +35,8 @@ Json CallOn(const std::string& path, const std::string& component, const std::st
             {"args", std::move(args)}};
 }
 
-// Two real games and the real relay on 127.0.0.1, taking turns of a few frames each, as two players on
-// two devices would race. Alice plays on A, Bob on B.
+// Two real games, the real relay and the real score server on 127.0.0.1, taking turns of a few frames
+// each, as two players on two devices would race. Alice plays on A, Bob on B.
 class TwoSimulatorRace : public testing::Test {
   protected:
     TwoSimulatorRace() {
@@ -44,9 +46,11 @@ class TwoSimulatorRace : public testing::Test {
 
     std::unique_ptr<InteractiveSim> Start(const std::string& device, const std::string& name) {
         auto sim = std::make_unique<InteractiveSim>(std::vector<std::string>{
-            "--device-id", device, "--set", "relayAddress=127.0.0.1:" + std::to_string(relay.port())});
+            "--device-id", device, "--set", "relayAddress=127.0.0.1:" + std::to_string(relay.port()), "--set",
+            "scoreServerBase=http://127.0.0.1:" + std::to_string(scores.port())});
         sim->Command({{"op", "boot"}});
         sim->Command({{"op", "set"}, {"path", "Modules.namePlayOnline"}, {"value", name}});
+        sim->Command({{"op", "set"}, {"path", "Modules.fbName"}, {"value", name}});
         return sim;
     }
 
@@ -81,7 +85,16 @@ class TwoSimulatorRace : public testing::Test {
         sim.Frames(30);
     }
 
+    // The multiplayer ranking as the score server has it: "name;picture;wins" lines.
+    std::string Ranking() {
+        return test::ScoreClient(scores.port())
+            .Post(test::kMultiplayerPath, "table=useVantrek&limit=30")
+            .body;
+    }
+
     test::RelayProcess relay;
+    test::TempDirectory folder;
+    test::ScoreServerProcess scores{folder.path(), (folder.path() / "scores.sqlite").string()};
     std::unique_ptr<InteractiveSim> a, b;
     // Other players at the relay, served with the games' turns.
     std::vector<std::unique_ptr<RealtimeClient>> others;
@@ -125,9 +138,11 @@ TEST_F(TwoSimulatorRace, QuickMatchCountsDownStartsAndTheCrashDecidesWithTheThir
     })) << a->Log()
         << b->Log();
     EXPECT_EQ(a->Get("/Canvas/Play/ViewEnemy/TextMessage#Text.text"), "YOU\nLOSE");
-    EXPECT_EQ(a->Get("Modules.loseNow"), 1);
     EXPECT_EQ(b->Get("/Canvas/Play/ViewEnemy/TextMessage#Text.text"), "YOU\nWIN");
-    EXPECT_EQ(b->Get("Modules.winNow"), 1);
+    // Each side posts its result as it is decided, and counts it no longer once the server has it.
+    EXPECT_TRUE(Until([&] { return a->Get("Modules.loseNow") == 0 && b->Get("Modules.winNow") == 0; }))
+        << a->Log() << b->Log();
+    EXPECT_EQ(Ranking(), "Bob;Null;1\nAlice;Null;0");
     EXPECT_EQ(b->Get("Modules.totalWin"), 3);
     EXPECT_EQ(b->Get("Modules.bonusWin"), 1);
 
