@@ -55,6 +55,8 @@ void CommitQueue::Run() {
             // The oldest post waits out its window for company; a full batch goes at once.
             auto until = waiting_.front().arrived + window_;
             wake_.wait_until(lock, until, [&] { return stopping_ || waiting_.size() >= maxBatch_; });
+            // Another writer woken with this one may have taken them all meanwhile: no empty transaction.
+            if (waiting_.empty()) continue;
             size_t take = std::min(waiting_.size(), maxBatch_);
             batch.assign(std::make_move_iterator(waiting_.begin()),
                          std::make_move_iterator(waiting_.begin() + static_cast<std::ptrdiff_t>(take)));
