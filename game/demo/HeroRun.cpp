@@ -63,19 +63,8 @@ bool HeroRun::StartRun() {
         for (GameObject* panel : panels->children())
             world().Destroy(panel);
     hero->ResetItemUse();
-    for (bool* flag : {&Modules::useSkis, &Modules::usePower, &Modules::useMagnet, &Modules::useRocket,
-                       &Modules::useJumper, &Modules::useXPoint, &Modules::useCable, &Modules::useBonus})
-        *flag = false;
-    Modules::speedGame = 0.78f;
-    Modules::speedAddMoreUse = 1;
-    Modules::coinPlayer = 0;
-    Modules::scorePlayer = 0;
-    Modules::xPointPlayer = 1;
-    Modules::numberXpoint = 1;
-    Modules::distanceEnemy = 1;
-    Modules::startBonusRoad = false;
+    Modules::ResetRunValues();
     Modules::runAffterDownBonus = false;
-    Modules::allowUseHoverbike = true;
     if (GameObject* cover = bonusCover.Get()) cover->SetActive(false);
     if (HighItemsController* sky = HighItemsController::Current()) sky->ResetAllItems();
     hero->typeAniRun = TypeAniRun::runNormal;

@@ -72,8 +72,7 @@ void ClearAroundCharacter() {
 
 }  // namespace
 
-void Modules::ResetGame() {
-    statusGame = StatusGame::menu;
+void Modules::ResetRunValues() {
     startBonusRoad = false;
     speedGame = 0.78f;
     speedAddMoreUse = 1;
@@ -84,6 +83,11 @@ void Modules::ResetGame() {
     SetAllPowerUps(false);
     allowUseHoverbike = true;
     distanceEnemy = 1;
+}
+
+void Modules::ResetGame() {
+    statusGame = StatusGame::menu;
+    ResetRunValues();
     timeSaveMe = 0;
     totalMysteryBox = 0;
     pitchCoin = 0.95f;

@@ -324,6 +324,9 @@ class Modules {
 
     // The life of a run (Modules.RunLifecycle.cpp).
     static void ResetGame();
+    // The values a run starts from (speed, score, coins, multiplier, power-ups), as every run start sets
+    // them.
+    static void ResetRunValues();
     static int CostReborn();
     static bool HandleReborn();
     static void RebornGame();
