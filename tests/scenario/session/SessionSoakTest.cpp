@@ -88,6 +88,8 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
     // session and the second game over) and kept: the menu returns count from the second session on.
     size_t menuObjects = 0;
     int continues = 0;
+    // A player with a few keys saved up, so that the continue is not left to the keys a run happens on.
+    Modules::totalKey = 3;
     for (int session = 0; session < kSessions; ++session) {
         SCOPED_TRACE("session " + std::to_string(session));
         if (session % 5 == 0) {
