@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/web/Texture.h"
@@ -21,6 +22,20 @@ void SetSampling() {
 }
 
 }  // namespace
+
+std::filesystem::path TextureLibrary::ImagesFolder() {
+    // An installed game, the browser page or a test may point elsewhere.
+    if (const char* env = std::getenv("VANTREK_IMAGES_DIR")) return env;
+#ifdef VANTREK_IMAGES_DIR
+    return VANTREK_IMAGES_DIR;
+#else
+    return "images";
+#endif
+}
+
+std::vector<std::filesystem::path> TextureLibrary::GameFolders(const std::filesystem::path& contentRoot) {
+    return {contentRoot / "textures", ImagesFolder()};
+}
 
 TextureLibrary::~TextureLibrary() {
     for (auto& [name, texture] : pictures_)

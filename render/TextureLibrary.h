@@ -22,6 +22,12 @@ class TextureLibrary {
     TextureLibrary(const TextureLibrary&) = delete;
     TextureLibrary& operator=(const TextureLibrary&) = delete;
 
+    // Where the game's icons were built (VANTREK_IMAGES_DIR in the environment, else the build's
+    // images folder): PNGs drawn from the SVG sources of content/images.
+    static std::filesystem::path ImagesFolder();
+    // The folders a game reads pictures from: the content's own textures, then the built icons.
+    static std::vector<std::filesystem::path> GameFolders(const std::filesystem::path& contentRoot);
+
     // The GL texture for a name, 0 when there is none.
     unsigned Find(const std::string& name);
     // Whether the name is a second camera's render target (its rows run bottom first).

@@ -8,6 +8,7 @@
 #if VANTREK_HAS_RENDER
 #include "engine/core/EngineSystem.h"
 #include "render/Display.h"
+#include "render/TextureLibrary.h"
 #endif
 
 namespace vantrek {
@@ -19,7 +20,8 @@ namespace {
 // Draws the world at the end of every frame, after the game has done all it does in that frame.
 class SimRenderSystem : public EngineSystem {
   public:
-    SimRenderSystem(World& world, const WindowOptions& options) : world_(world), display_(options) {}
+    SimRenderSystem(World& world, const WindowOptions& options, const std::filesystem::path& contentRoot)
+        : world_(world), display_(options, TextureLibrary::GameFolders(contentRoot)) {}
 
     void OnFrameEnd() override {
         display_.Draw(world_);
@@ -58,7 +60,7 @@ void AttachSimRenderer(SimSession& session) {
     options.width = session.options().screenWidth;
     options.height = session.options().screenHeight;
     options.vsync = false;  // the simulator runs as fast as it can
-    session.world().AddSystem(std::make_unique<SimRenderSystem>(session.world(), options));
+    session.world().AddSystem(std::make_unique<SimRenderSystem>(session.world(), options, session.content().root()));
 }
 
 #else

@@ -16,6 +16,7 @@
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 #include "render/SdlAudioBackend.h"
+#include "render/TextureLibrary.h"
 
 namespace vantrek {
 
@@ -46,8 +47,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options)
     world_ = std::make_unique<World>();
     world_->SetContent(content_.get());
     if (!options_.screenshotDir.empty()) Display::ChooseVideoDriver();
-    display_ = std::make_unique<Display>(WindowFor(options_),
-                                         std::vector<std::filesystem::path>{content_->root() / "textures"});
+    display_ = std::make_unique<Display>(WindowFor(options_), TextureLibrary::GameFolders(content_->root()));
     FollowWindowSize();
     AddPlatformSystems();
     Input::Reset();

@@ -19,6 +19,7 @@ namespace {
 // Where the page's packaged files and the kept data live in the browser's file system.
 constexpr const char* kContentDir = "/content";
 constexpr const char* kSoundsDir = "/sounds";
+constexpr const char* kImagesDir = "/images";
 constexpr const char* kDataDir = "/data";
 constexpr const char* kCanvas = "#canvas";
 
@@ -85,6 +86,7 @@ DesktopOptions PageOptions() {
 void StartGame() {
     Page& page = ThePage();
     setenv("VANTREK_SOUNDS_DIR", kSoundsDir, 1);
+    setenv("VANTREK_IMAGES_DIR", kImagesDir, 1);
     try {
         page.game = std::make_unique<DesktopGame>(PageOptions());
     } catch (const std::exception& e) {
