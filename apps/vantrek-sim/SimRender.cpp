@@ -60,7 +60,8 @@ void AttachSimRenderer(SimSession& session) {
     options.width = session.options().screenWidth;
     options.height = session.options().screenHeight;
     options.vsync = false;  // the simulator runs as fast as it can
-    session.world().AddSystem(std::make_unique<SimRenderSystem>(session.world(), options, session.content().root()));
+    session.world().AddSystem(
+        std::make_unique<SimRenderSystem>(session.world(), options, session.content().root()));
 }
 
 #else

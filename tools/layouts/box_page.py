@@ -4,17 +4,17 @@ from ui import *
 
 PAGE = "MainCamera"
 
-# The five rewards in kind order: name, colour, mark, the lowest and highest amount. The coin package
+# The five rewards in kind order: name, colour, icon, the lowest and highest amount. The coin package
 # pays at least 100 and in hundreds whatever its range. With the shop's price of a chest box (1,500):
 # coins average 600 (40 %), keys 2 (20 %, a key stands for about 500 coins), hoverboards 2 (15 %, 300
 # each), head starts 1.5 (15 %, 2,000 each), score boosters 1.5 (10 %, 3,000 each), about 1,430 coins a
 # box on average.
 REWARDS = [
-    ("RewardCoins", "#FFC93C", "$", (200, 1000)),
-    ("RewardKeys", "#3A86FF", "K", (1, 3)),
-    ("RewardHoverboards", "#4ECDC4", "H", (1, 3)),
-    ("RewardHeadStarts", "#FF8A00", "\u00bb", (1, 2)),
-    ("RewardScoreBoosters", "#3CCB5A", "x2", (1, 2)),
+    ("RewardCoins", "#FFC93C", "IconCoin", (200, 1000)),
+    ("RewardKeys", "#3A86FF", "IconKey", (1, 3)),
+    ("RewardHoverboards", "#4ECDC4", "IconHoverboard", (1, 3)),
+    ("RewardHeadStarts", "#FF8A00", "IconHeadStart", (1, 2)),
+    ("RewardScoreBoosters", "#3CCB5A", "IconScoreBooster", (1, 2)),
 ]
 
 
@@ -22,7 +22,7 @@ def reward(kind, name, colour, mark, amounts):
     return obj(name, [rect((0.5, 0.5), (0.5, 0.5), (150, 150)), image(WHITE, raycastTarget=False),
                       gradient((WHITE, colour)),
                       {"type": "ItemBonusInformation", "indexInfo": kind, "valueItem": list(amounts)}], [
-        label("Mark", fill(10), mark, 72, color="#1B2A4A"),
+        icon("Mark", rect((0.5, 0.5), (0.5, 0.5), (96, 96)), mark),
     ])
 
 
@@ -57,9 +57,9 @@ def page():
         obj("Background", [fill(), image(), gradient(("#3B2A6B", "#120E2A")),
                            button(call(PAGE, "PageOpenMysteryBox", "TapScene"))]),
         obj("TopBar", [rect((0, 1), (1, 1), (-20, 54), (0, -10), (0.5, 1))], [
-            counter("Coins", rect((0, 0), (0.4, 1), (-8, 0)), GOLD),
-            counter("Keys", rect((0.4, 0), (0.7, 1), (-8, 0)), "#3A86FF"),
-            counter("Boxes", rect((0.7, 0), (1, 1), (-8, 0)), "#B36BFF"),
+            counter("Coins", rect((0, 0), (0.4, 1), (-8, 0)), "IconCoin"),
+            counter("Keys", rect((0.4, 0), (0.7, 1), (-8, 0)), "IconKey"),
+            counter("Boxes", rect((0.7, 0), (1, 1), (-8, 0)), "IconMysteryBox"),
         ]),
         obj("ContainItemBonus", [rect((0.5, 0.5), (0.5, 0.5), (150, 150), (0, 40)),
                                  {"type": "Animator", "machine": "BoxReward"}]),

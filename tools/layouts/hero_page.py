@@ -38,7 +38,8 @@ def thumbnail(name, method, camera_point, camera_angle, field_of_view):
                       image("#2A3F6B"),
                       button(call(path, "ChangeImageClick", "ButtonClick", method)),
                       {"type": "ChangeImageClick", "colorFontButton": GOLD, "colorOriginButton": "#2A3F6B"}], [
-        obj("Badge", [rect((1, 1), (1, 1), (18, 18), (-8, -8), (1, 1)), image(GOLD, raycastTarget=False)]),
+        # The entry's badge (its iconSale), shown by the page for an entry that has one.
+        obj("Badge", [rect((1, 1), (1, 1), (18, 18), (-8, -8), (1, 1)), image("#FFFFFF00", raycastTarget=False)]),
         obj("View", [fill(5), image(WHITE, raycastTarget=False)]),
         obj("ThumbCamera", [{"type": "Camera", "fieldOfView": field_of_view, "depth": -10,
                              "backgroundColor": "#DCE6F5", "cullingMask": UI_LAYER_MASK,
@@ -54,7 +55,7 @@ def tab_panel(kind):
     list_path = f"{panel}/List"
     return obj(panel, [fill()], [
         tabs(kind),
-        obj("IconSale", [rect((1, 1), (1, 1), (24, 24), (-22, -140), (1, 1)), image(GOLD, raycastTarget=False)]),
+        obj("IconSale", [rect((1, 1), (1, 1), (32, 32), (-22, -140), (1, 1)), image("#FFFFFF00", raycastTarget=False)]),
         obj("Card", [rect((0, 1), (0, 1), (176, 176), (18, -140), (0, 1)), image("#1B2A4AB3")], [
             label("TextNote", fill(8), "", 14, bold=False, align="upperLeft", wrap=True),
         ]),

@@ -5,7 +5,7 @@ MenuOffers.json), the mission tokens (MissionTokens.json) and the challenge lett
 from ui import *
 
 ROOT_PATH = ""
-# Mission items in the order of their index in a mission record: icon name, colour, and the token's
+# Mission items in the order of their index in a mission record: icon name, the token's colour, and its
 # shape (boxes of (position, scale, colour)).
 TOKENS = [
     ("IconMissionStar", "#FFD84A", [((0, 0, 0), (0.9, 0.9, 0.25)), ((0, 0, 0), (0.25, 1.3, 0.25)), ((0, 0, 0), (1.3, 0.25, 0.25))]),
@@ -14,9 +14,9 @@ TOKENS = [
     ("IconMissionCrown", "#B36BFF", [((0, -0.2, 0), (1.0, 0.4, 0.3)), ((-0.35, 0.2, 0), (0.2, 0.45, 0.3)), ((0, 0.25, 0), (0.2, 0.55, 0.3)), ((0.35, 0.2, 0), (0.2, 0.45, 0.3))]),
     ("IconMissionHeart", "#FF5A7A", [((-0.22, 0.15, 0), (0.5, 0.5, 0.3)), ((0.22, 0.15, 0), (0.5, 0.5, 0.3)), ((0, -0.2, 0), (0.5, 0.5, 0.3))]),
 ]
-# Reward icons by reward kind: coins, keys, hoverboards, head starts, score boosters.
-REWARD_ICONS = ["IconBonusCoin", "IconBonusKey", "IconBonusHoverboard", "IconBonusHeadStart", "IconBonusScoreBooster"]
-REWARD_COLOURS = ["#FFC93C", "#3A86FF", "#4ECDC4", "#FF8A00", "#3CCB5A"]
+# Reward icons by reward kind: coins, keys, hoverboards, head starts, score boosters (the session's
+# listIconBonus names the same).
+REWARD_ICONS = ["IconCoin", "IconKey", "IconHoverboard", "IconHeadStart", "IconScoreBooster"]
 
 # Capitals on a grid of 5 x 7 cells, top row first: each letter is built of one cube per filled cell.
 FONT = {
@@ -97,20 +97,18 @@ def dialog(name, component, content):
                                       button(call(ROOT_PATH, component, "ButtonApplyCancelClick"))], [
                 label("TextApplyCancel", fill(8), "", 22),
             ]),
-            obj("ButtonClose", [rect((1, 1), (1, 1), (44, 44), (-5, -5), (1, 1)), image(), gradient(BACK),
-                                button(call(ROOT_PATH, component, "ButtonCloseClick"))], [
-                label("Text", fill(), "\u00d7", 30),
-            ]),
+            glyph_button("ButtonClose", rect((1, 1), (1, 1), (44, 44), (-5, -5), (1, 1)), BACK,
+                         call(ROOT_PATH, component, "ButtonCloseClick"), "GlyphClose", 22),
         ]),
     ], active=False)
 
 
 def mission_content(box):
     return [
-        obj("IconRequire", [rect((0, 0.5), (0, 0.5), (70, 70), (56, 8)), image(TOKENS[0][1])]),
+        icon("IconRequire", rect((0, 0.5), (0, 0.5), (70, 70), (56, 8)), TOKENS[0][0]),
         label("NumRequire", rect((0, 0.5), (0, 0.5), (90, 36), (56, -46)), "x0", 24, color=INK),
         label("Arrow", rect((0.5, 0.5), (0.5, 0.5), (60, 60), (0, 0)), "\u2192", 40, color=MUTED),
-        obj("IconResult", [rect((1, 0.5), (1, 0.5), (70, 70), (-56, 8)), image(REWARD_COLOURS[0])]),
+        icon("IconResult", rect((1, 0.5), (1, 0.5), (70, 70), (-56, 8)), REWARD_ICONS[0]),
         label("NumResult", rect((1, 0.5), (1, 0.5), (90, 36), (-56, -46)), "x0", 24, color=INK),
     ]
 
@@ -118,7 +116,7 @@ def mission_content(box):
 def hud_panels():
     return [
         obj("PanelMissions", [rect((0, 1), (0, 1), (150, 46), (10, -150), (0, 1)), image(PANEL)], [
-            obj("IconMissions", [rect((0, 0.5), (0, 0.5), (34, 34), (24, 0)), image(TOKENS[0][1], raycastTarget=False)]),
+            icon("IconMissions", rect((0, 0.5), (0, 0.5), (34, 34), (24, 0)), TOKENS[0][0]),
             obj("TextMissions", [rect((0, 0), (1, 1), (-50, 0), (22, 0))], [
                 label("TextMissions", fill(), "0/0", 22, color=GOLD),
             ]),
@@ -135,7 +133,7 @@ def hud_panels():
         obj("PanelBonus", [rect((0.5, 0.5), (0.5, 0.5), (260, 150), (0, 120)), image(PANEL),
                            {"type": "Animator", "machine": "RewardPopup"}], [
             label("Title", rect((0, 1), (1, 1), (-16, 34), (0, -6), (0.5, 1)), "", 20, color=GOLD),
-            obj("Icon", [rect((0.5, 0.5), (0.5, 0.5), (64, 64), (-50, -10)), image(REWARD_COLOURS[0], raycastTarget=False)]),
+            icon("Icon", rect((0.5, 0.5), (0.5, 0.5), (64, 64), (-50, -10)), REWARD_ICONS[0]),
             label("Amount", rect((0.5, 0.5), (0.5, 0.5), (110, 50), (50, -10)), "x0", 30),
         ], active=False),
     ]

@@ -2,7 +2,7 @@
 
 from ui import *
 
-# Consumable rows: code, name, the colour of its mark, price. A run of a minute or two banks a few hundred
+# Consumable rows: code, name, its icon, price. A run of a minute or two banks a few hundred
 # to about 1,500 coins, and the prices follow what an item is worth against that:
 # - a hoverboard saves one crash: about one short run (300);
 # - a chest box pays one mystery-box draw, which comes to about 1,430 coins on average (see the box
@@ -10,27 +10,27 @@ from ui import *
 # - a head start flies the first stretch of a run at once, worth a few runs of coins (2,000);
 # - a score booster multiplies the score of a whole run, the dearest of the four (3,000).
 CONSUMABLES = [
-    (2, "Hoverboard", "#4ECDC4", 300),
-    (3, "ChestBox", "#B36BFF", 1500),
-    (4, "HeadStart", "#FF8A00", 2000),
-    (5, "ScoreBooster", "#3CCB5A", 3000),
+    (2, "Hoverboard", "IconHoverboard", 300),
+    (3, "ChestBox", "IconMysteryBox", 1500),
+    (4, "HeadStart", "IconHeadStart", 2000),
+    (5, "ScoreBooster", "IconScoreBooster", 3000),
 ]
 UPGRADES = [
-    (0, "Jetpack", "#FF5A5A"),
-    (1, "SuperSneaker", "#3A86FF"),
-    (2, "Magnet", "#FFD84A"),
-    (3, "Multiplier", "#3CCB5A"),
-    (4, "Hoverbike", "#B36BFF"),
-    (5, "HoverboardU", "#4ECDC4"),
+    (0, "Jetpack", "IconJetpack"),
+    (1, "SuperSneaker", "IconSneaker"),
+    (2, "Magnet", "IconMagnet"),
+    (3, "Multiplier", "IconScoreX2"),
+    (4, "Hoverbike", "IconHoverbike"),
+    (5, "HoverboardU", "IconHoverboard"),
 ]
 PAGE = "MainCamera"
 
 
 def top_bar():
     return obj("TopBar", [rect((0, 1), (1, 1), (-20, 54), (0, -10), (0.5, 1))], [
-        counter("Coins", rect((0, 0), (0.36, 1), (-8, 0), (0, 0)), GOLD),
-        counter("Keys", rect((0.36, 0), (0.62, 1), (-8, 0), (0, 0)), "#3A86FF"),
-        counter("Best", rect((0.62, 0), (1, 1), (-8, 0), (0, 0)), "#FF5A5A"),
+        counter("Coins", rect((0, 0), (0.36, 1), (-8, 0), (0, 0)), "IconCoin"),
+        counter("Keys", rect((0.36, 0), (0.62, 1), (-8, 0), (0, 0)), "IconKey"),
+        counter("Best", rect((0.62, 0), (1, 1), (-8, 0), (0, 0)), "IconMissionCrown"),
     ])
 
 
@@ -44,7 +44,7 @@ def tabs(selected):
 
 def price_tag(price):
     return obj("Price", [rect((0, 0), (1, 0.5), (-8, 0), (0, 2), (0.5, 0))], [
-        obj("Coin", [rect((0, 0.5), (0, 0.5), (16, 16), (14, 0)), image(GOLD, raycastTarget=False)]),
+        icon("Coin", rect((0, 0.5), (0, 0.5), (18, 18), (14, 0)), "IconCoin"),
         label("TextCost", rect((0, 0), (1, 1), (-26, 0), (10, 0)), str(price), 18),
     ])
 
@@ -61,7 +61,7 @@ def consumable_row(code, name, mark, price, index):
     ])
     return obj(name, [rect((0, 1), (1, 1), (0, 124), (0, -index * 132), (0.5, 1)), image(CARD),
                       {"type": "BuyItemController", "codeItem": code, "textTotal": f"{path}/TextTotal"}], [
-        obj("Mark", [rect((0, 0.5), (0, 0.5), (56, 56), (38, 0)), image(mark), gradient((WHITE, mark))]),
+        icon("Mark", rect((0, 0.5), (0, 0.5), (60, 60), (38, 0)), mark),
         label("TextName", rect((0, 1), (1, 1), (-200, 30), (-22, -6), (0.5, 1)), "", 19, align="middleLeft", color=INK),
         label("TextNote", rect((0, 1), (1, 1), (-200, 54), (-22, -36), (0.5, 1)), "", 12, bold=False,
               align="upperLeft", color=MUTED, wrap=True),
@@ -90,7 +90,7 @@ def upgrade_row(code, name, mark):
                       {"type": "UpgradesController", "codeItem": code, "progressBox": f"{path}/Bar/Fill",
                        "textCost": f"{path}/Right/ButBuy/Price/TextCost", "textNote": f"{path}/TextError",
                        "maxCost": 256000}], [
-        obj("Mark", [rect((0, 0.5), (0, 0.5), (48, 48), (34, 0)), image(mark), gradient((WHITE, mark))]),
+        icon("Mark", rect((0, 0.5), (0, 0.5), (52, 52), (34, 0)), mark),
         label("TextName", rect((0, 1), (1, 1), (-190, 26), (-17, -6), (0.5, 1)), "", 17, align="middleLeft", color=INK),
         label("TextNote", rect((0, 1), (1, 1), (-210, 30), (-27, -30), (0.5, 1)), "", 11, bold=False,
               align="upperLeft", color=MUTED, wrap=True),

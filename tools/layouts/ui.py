@@ -1,6 +1,8 @@
 """The pieces the page layouts are made of: objects, rect transforms, labels, images and buttons in the
 game's palette (night blue pages, light cards, green to go on, orange to spend, grey to go back) and
-type (bold titles, regular bodies; the page code swaps in each language's own fonts)."""
+type (bold titles, regular bodies; the page code swaps in each language's own fonts). Pictures are named
+sprites, drawn from content/images/<name>.svg; an image showing one keeps a white tint, so that the
+picture's own colours stand."""
 
 import json
 
@@ -79,10 +81,21 @@ def caption_button(name, r, colors, on_click, caption_name, caption, size=22, ex
     return obj(name, comps, [label(caption_name, fill(6), caption, size)] + list(children))
 
 
-def counter(name, r, icon_color, value="0"):
-    """A wallet counter: a coloured mark and a number on a dark plate."""
+def icon(name, r, sprite):
+    """A picture that only shows: the sprite in its own colours."""
+    return obj(name, [r, image(WHITE, sprite=sprite, raycastTarget=False)])
+
+
+def glyph_button(name, r, colors, on_click, sprite, size=30):
+    """A button of the palette with a white mark in its middle."""
+    return obj(name, [r, image(), gradient(colors), button(on_click)],
+               [icon("Glyph", rect((0.5, 0.5), (0.5, 0.5), (size, size)), sprite)])
+
+
+def counter(name, r, sprite, value="0"):
+    """A wallet counter: its icon and a number on a dark plate."""
     return obj(name, [r, image(PANEL)], [
-        obj("Icon", [rect((0, 0.5), (0, 0.5), (26, 26), (20, 0)), image(icon_color, raycastTarget=False)]),
+        icon("Icon", rect((0, 0.5), (0, 0.5), (28, 28), (20, 0)), sprite),
         label("Number", rect((0, 0), (1, 1), (-44, 0), (16, 0)), value, 22, align="middleCenter"),
     ])
 
@@ -121,10 +134,10 @@ def bottom_bar(component):
     """Home, play and the leaderboards, the ways out of a page."""
     page = "MainCamera"
     return obj("BottomBar", [rect((0, 0), (1, 0), (-20, 64), (0, 14), (0.5, 0))], [
-        caption_button("ButtonHome", rect((0, 0), (0.24, 1), (-8, 0)), BACK,
-                       call(page, component, "ButtonGoHomeClick"), "Text", "\u2039", 40),
+        glyph_button("ButtonHome", rect((0, 0), (0.24, 1), (-8, 0)), BACK,
+                     call(page, component, "ButtonGoHomeClick"), "GlyphBack"),
         caption_button("ButtonPlay", rect((0.24, 0), (0.76, 1), (-8, 0)), GO,
                        call(page, component, "ButtonPlayClick"), "TextPlay", "PLAY", 26),
-        caption_button("ButtonRank", rect((0.76, 0), (1, 1), (-8, 0)), TAB_ON,
-                       call(page, component, "ButtonRankClick"), "Text", "\u2605", 30),
+        glyph_button("ButtonRank", rect((0.76, 0), (1, 1), (-8, 0)), TAB_ON,
+                     call(page, component, "ButtonRankClick"), "GlyphRanking"),
     ])
