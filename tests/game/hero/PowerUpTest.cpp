@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ContentLibrary.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "game/hud/PanelShowUseItem.h"
 #include "game/session/ItemAddHero.h"
+#include "game/session/ListResourcesGame.h"
 #include "tests/game/hero/HeroFixture.h"
 
 namespace vantrek::test {
@@ -33,6 +36,33 @@ TEST_F(PowerUps, TheMultiplierDoublesWithTheBoosterAndFallsBackAtItsEnd) {
     EXPECT_EQ(Modules::xPointPlayer, 2);
     hero->RemoveXPointItem();
     EXPECT_EQ(Modules::xPointPlayer, 2);
+}
+
+// The timers take their icons from the game's own resources, by the order the character asks for them.
+TEST_F(PowerUps, EachTimerShowsItsPowerUpsIconFromTheGamesResources) {
+    ContentLibrary library(VANTREK_CONTENT_DIR);
+    world.SetContent(&library);
+    Modules::listIconItem =
+        library.Template(world, "SessionResources")->GetComponent<ListResourcesGame>()->listIconItem;
+    Modules::panelShowEatItemsLeft = library.Template(world, "ItemTimerLeft");
+    Modules::panelShowEatItemsRight = library.Template(world, "ItemTimerRight");
+    Modules::totalSkis = 2;
+    hero->UseSkis();
+    for (TypeItems kind :
+         {TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint, TypeItems::hoverbike, TypeItems::jetpack})
+        hero->RunFunctionItem(kind, 0, false);
+
+    const std::pair<TypeItems, std::string> expected[] = {
+        {TypeItems::hoverboard, "IconHoverboard"}, {TypeItems::sneaker, "IconSneaker"},
+        {TypeItems::magnet, "IconMagnet"},         {TypeItems::xpoint, "IconScoreX2"},
+        {TypeItems::hoverbike, "IconHoverbike"},   {TypeItems::jetpack, "IconJetpack"}};
+    for (const auto& [kind, icon] : expected) {
+        std::string shown;
+        for (GameObject* timer : Modules::containMesItems->children())
+            if (timer->GetComponent<PanelShowUseItem>()->codeItemNow == kind)
+                shown = timer->Find("Icon")->GetComponent<Image>()->sprite;
+        EXPECT_EQ(shown, icon) << EnumNames<TypeItems>::names()[static_cast<size_t>(kind)];
+    }
 }
 
 TEST_F(PowerUps, AContinueTakesTheMultipliersBonusBackOnce) {
