@@ -167,4 +167,11 @@ describe("picture", () => {
     await save("showcase.png");
     assert.deepEqual(unexpectedErrors(), []);
   });
+
+  // The menu's buttons, counters and marks are the packaged icons (/images).
+  it("draws the menu with the packaged icons", async () => {
+    assert.equal((await sim({ op: "boot" })).scene, "MainGame");
+    await save("menu.png");
+    assert.deepEqual(unexpectedErrors(), []);
+  });
 });
