@@ -1,8 +1,9 @@
 // The relay under a full evening: rooms of two players, each streaming ten 3 KB live-view frames a second.
 // The first benchmark is the relay's own work for one second of that traffic; the second serves the
-// relay over UDP on 127.0.0.1 from one thread pinned to the first two cores, streams from players on the
-// other cores, and reports how long a frame takes from one player to the other through the relay (p50 and
-// p99 in microseconds) and how much of a core the relay used.
+// relay over UDP on 127.0.0.1 from its threads (two by default, VANTREK_BENCH_RELAY_THREADS sets how many),
+// pinned to the first two cores, streams from players on the other cores, and reports how long a frame
+// takes from one player to the other through the relay (p50 and p99 in microseconds) and how many cores'
+// worth of CPU the relay's threads used together.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pthread.h>
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -98,6 +101,21 @@ double ThreadCpuSeconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The CPU time of every thread of this process whose name starts with "relay": the relay's own threads.
+double RelayCpuSeconds() {
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream name(task.path() / "comm");
+        std::string word;
+        if (!(name >> word) || word.rfind("relay", 0) != 0) continue;
+        // The first number of schedstat is the time the thread has run, in nanoseconds.
+        std::ifstream run(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (run >> nanoseconds) seconds += nanoseconds / 1e9;
+    }
+    return seconds;
 }
 
 // A thread's share of the players: one ENet host carrying the links of whole rooms, so that a frame's
@@ -252,7 +270,9 @@ void LatencyThroughTheRelay(benchmark::State& state) {
     const auto rooms = static_cast<std::size_t>(state.range(0));
     const auto groups = std::min<std::size_t>(rooms, EnvNumber("VANTREK_BENCH_CLIENT_THREADS", 6));
     net::EnetLibrary library;
-    relay::RelayServer host("127.0.0.1", 0, std::nullopt);
+    relay::RelayServer host("127.0.0.1", 0, std::nullopt, {},
+                            static_cast<unsigned>(EnvNumber("VANTREK_BENCH_RELAY_THREADS",
+                                                            relay::RelayServer::kDefaultUdpThreads)));
     std::atomic<bool> stop{false};
     std::atomic<int> realtime{-1};
     std::thread server([&] {
@@ -260,9 +280,8 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         realtime = bench::RunAheadIfAsked();
         host.Run(stop);
     });
-    pthread_setname_np(server.native_handle(), "relay");  // so that a profile tells it from the players
-    clockid_t serverClock{};
-    pthread_getcpuclockid(server.native_handle(), &serverClock);
+    // The relay names its own threads "relay-..."; this one only starts them.
+    pthread_setname_np(server.native_handle(), "relay");
 
     for (auto _ : state) {
         std::atomic<int> joined{0}, failed{0};
@@ -290,9 +309,9 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         double cpuBefore = 0;
         go = true;
         std::this_thread::sleep_until(measureFrom);
-        cpuBefore = ThreadCpuSeconds(serverClock);
+        cpuBefore = RelayCpuSeconds();
         std::this_thread::sleep_until(end);
-        double relayCpu = (ThreadCpuSeconds(serverClock) - cpuBefore) / 5.0;
+        double relayCpu = (RelayCpuSeconds() - cpuBefore) / 5.0;
         for (std::thread& thread : threads)
             thread.join();
         if (failed > 0) {
@@ -312,7 +331,7 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         state.counters["p50_us"] = at(0.5);
         state.counters["p99_us"] = at(0.99);
         state.counters["max_us"] = at(1.0);
-        state.counters["relay_cpu"] = relayCpu;  // of one core
+        state.counters["relay_cpu"] = relayCpu;  // of one core, all its threads together
         // The busiest thread of players, also of one core: well below one, or it measures itself.
         state.counters["players_cpu"] = busiestPlayers;
         state.counters["frames_per_s"] = double(all.size()) / 5.0;

@@ -1,14 +1,20 @@
 #include "server/relay/EnetRelayHost.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <stdexcept>
 
 namespace vantrek::relay {
 namespace {
-// Enough for the rooms of a busy evening; ENet keeps a slot per possible peer.
+// Enough for the rooms of a busy evening on one host; ENet keeps a slot per possible peer.
 constexpr std::size_t kMaxPeers = 4000;
 // A full relay takes in some 60 MB of frames a second: ENet's default socket buffers (256 KB) would
 // overflow, and drop frames, whenever the thread is held up for a few milliseconds.
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
+
+// The host whose `Service` the calling thread is in, if any.
+thread_local const EnetRelayHost* tServing = nullptr;
 
 PeerId IdOf(const ENetPeer* peer) {
     return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -21,8 +27,15 @@ EnetRelayHost::EnetRelayHost(RelayHub& hub, const std::string& address, std::uin
         throw std::runtime_error("not an address to listen on: " + address);
     }
     bind.port = port;
-    host_ = enet_host_create(&bind, kMaxPeers, net::kChannelCount, 0, 0);
-    if (host_ == nullptr) {
+    // ENet binds the socket it makes itself: let it make one unbound, and bind it ourselves once it may
+    // share its port.
+    host_ = enet_host_create(nullptr, kMaxPeers, net::kChannelCount, 0, 0);
+    if (host_ == nullptr) throw std::runtime_error("no ENet host to listen with");
+    int shared = 1;
+    if (setsockopt(host_->socket, SOL_SOCKET, SO_REUSEPORT, &shared, sizeof shared) != 0 ||
+        enet_socket_bind(host_->socket, &bind) != 0 ||
+        enet_socket_get_address(host_->socket, &host_->address) != 0) {
+        enet_host_destroy(host_);
         throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
     }
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
@@ -40,52 +53,81 @@ std::uint16_t EnetRelayHost::Port() const {
 }
 
 void EnetRelayHost::Service(std::uint32_t timeoutMs) {
-    // ENet's service sends everything queued before it reads: what this pass queues leaves as the next one
-    // starts, without a flush of its own, which would walk every peer slot once more for each pass.
-    ENetEvent event;
-    int got = enet_host_service(host_, &event, timeoutMs);
-    while (got > 0) {
-        Handle(event);
-        got = enet_host_check_events(host_, &event);
+    tServing = this;
+    pollfd waits[] = {{host_->socket, POLLIN, 0}, {wake_.Descriptor(), POLLIN, 0}};
+    poll(waits, 2, static_cast<int>(timeoutMs));
+    // Before looking at the mailbox: a letter posted after this wakes the next pass.
+    if (waits[1].revents & POLLIN) wake_.Clear();
+    // Each round ends with ENet sending what the one before it queued; the loop stops once a round finds
+    // nothing new.
+    for (;;) {
+        DeliverWaiting();
+        Gather();
+        if (events_.empty()) break;
+        {
+            RelayHub::Locked relay = hub_.Lock();
+            for (const ENetEvent& event : events_)
+                Handle(relay, event);
+        }
+        for (const ENetEvent& event : events_)
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
     }
-    // Round trips change slowly; a pass over every peer on every wake-up would cost more than the frames.
-    auto now = Relay::Clock::now();
-    if (now >= nextRoundTrips_) {
-        for (auto& [id, peer] : peers_)
-            hub_.relay().SetRoundTrip(id, peer->roundTripTime);
-        nextRoundTrips_ = now + kRoundTripRefresh;
+    RefreshRoundTrips();
+    tServing = nullptr;
+}
+
+void EnetRelayHost::Gather() {
+    events_.clear();
+    ENetEvent event;
+    int got = enet_host_service(host_, &event, 0);
+    while (got > 0) {
+        events_.push_back(event);
+        got = enet_host_check_events(host_, &event);
     }
 }
 
-void EnetRelayHost::Handle(const ENetEvent& event) {
+void EnetRelayHost::RefreshRoundTrips() {
+    // Round trips change slowly; a pass over every peer on every wake-up would cost more than the frames.
+    auto now = Relay::Clock::now();
+    if (now < nextRoundTrips_) return;
+    nextRoundTrips_ = now + kRoundTripRefresh;
+    RelayHub::Locked relay = hub_.Lock();
+    for (auto& [id, peer] : peers_)
+        relay.relay().SetRoundTrip(id, peer->roundTripTime);
+}
+
+void EnetRelayHost::Handle(RelayHub::Locked& relay, const ENetEvent& event) {
     switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
-            PeerId id = hub_.Attach(*this);
+            PeerId id = relay.Attach(*this);
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
             peers_[id] = event.peer;
             net::KeepEveryUnreliablePacket(event.peer);
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE:
-            hub_.relay().Received(IdOf(event.peer), {event.packet->data, event.packet->dataLength},
-                                  Relay::Clock::now());
-            enet_packet_destroy(event.packet);
+            relay.relay().Received(IdOf(event.peer), {event.packet->data, event.packet->dataLength},
+                                   Relay::Clock::now());
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
             peers_.erase(IdOf(event.peer));
-            hub_.Detach(IdOf(event.peer));
+            relay.Detach(IdOf(event.peer));
             break;
         case ENET_EVENT_TYPE_NONE:
             break;
     }
 }
 
-void EnetRelayHost::Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
+bool EnetRelayHost::OnOwnThread() const {
+    return tServing == this;
+}
+
+void EnetRelayHost::SendNow(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
     auto found = peers_.find(peer);
     if (found != peers_.end()) net::SendPacket(found->second, packet, delivery);
 }
 
-void EnetRelayHost::Disconnect(PeerId peer) {
+void EnetRelayHost::DisconnectNow(PeerId peer) {
     auto found = peers_.find(peer);
     if (found == peers_.end()) return;
     // The disconnect event that follows takes the peer out of the relay.
