@@ -3,18 +3,41 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace vantrek::relay {
 namespace {
 // Enough for the rooms of a busy evening on one host; ENet keeps a slot per possible peer.
 constexpr std::size_t kMaxPeers = 4000;
+// ENet walks every peer slot it knows of, in use or not, each time it sends, and that walk was most of a
+// busy relay's own work: it is shown only as many slots as its players have needed so far, and this many
+// more whenever a newcomer would find none free.
+constexpr std::size_t kPeerSlotStep = 64;
 // A full relay takes in some 60 MB of frames a second: ENet's default socket buffers (256 KB) would
 // overflow, and drop frames, whenever the thread is held up for a few milliseconds.
 constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 
 // The host whose `Service` the calling thread is in, if any.
 thread_local const EnetRelayHost* tServing = nullptr;
+
+// Sees every datagram before ENet does: a connection request (from no peer number yet) that would find
+// every slot shown taken widens the slots first, so that no newcomer is turned away while any are left.
+int MakeRoomForNewcomers(ENetHost* host, ENetEvent*) {
+    ENetProtocolHeader header{};
+    if (host->receivedDataLength < sizeof header) return 0;
+    std::memcpy(&header, host->receivedData, sizeof header);
+    auto peerId = ENET_NET_TO_HOST_16(header.peerID) &
+                  ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (peerId != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
+    ENetPeer* shown = host->peers + host->peerCount;
+    bool free = std::any_of(host->peers, shown,
+                            [](const ENetPeer& p) { return p.state == ENET_PEER_STATE_DISCONNECTED; });
+    if (!free)
+        host->peerCount = std::min(kMaxPeers, host->peerCount + std::max(kPeerSlotStep, host->peerCount / 4));
+    return 0;
+}
 
 PeerId IdOf(const ENetPeer* peer) {
     return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(peer->data));
@@ -31,6 +54,8 @@ EnetRelayHost::EnetRelayHost(RelayHub& hub, const std::string& address, std::uin
     // share its port.
     host_ = enet_host_create(nullptr, kMaxPeers, net::kChannelCount, 0, 0);
     if (host_ == nullptr) throw std::runtime_error("no ENet host to listen with");
+    host_->peerCount = kPeerSlotStep;
+    host_->intercept = MakeRoomForNewcomers;
     int shared = 1;
     if (setsockopt(host_->socket, SOL_SOCKET, SO_REUSEPORT, &shared, sizeof shared) != 0 ||
         enet_socket_bind(host_->socket, &bind) != 0 ||
@@ -58,12 +83,9 @@ void EnetRelayHost::Service(std::uint32_t timeoutMs) {
     poll(waits, 2, static_cast<int>(timeoutMs));
     // Before looking at the mailbox: a letter posted after this wakes the next pass.
     if (waits[1].revents & POLLIN) wake_.Clear();
-    // Each round ends with ENet sending what the one before it queued; the loop stops once a round finds
-    // nothing new.
-    for (;;) {
-        DeliverWaiting();
-        Gather();
-        if (events_.empty()) break;
+    DeliverWaiting();
+    Gather();
+    if (!events_.empty()) {
         {
             RelayHub::Locked relay = hub_.Lock();
             for (const ENetEvent& event : events_)
@@ -71,6 +93,8 @@ void EnetRelayHost::Service(std::uint32_t timeoutMs) {
         }
         for (const ENetEvent& event : events_)
             if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        // What the relay answered leaves now; more that arrived meanwhile makes the next poll return at once.
+        enet_host_flush(host_);
     }
     RefreshRoundTrips();
     tServing = nullptr;

@@ -33,7 +33,7 @@ class EnetRelayHost : private ThreadBoundOutput {
     void Wake() override { wake_.Signal(); }
     void SendNow(PeerId peer, const net::Bytes& packet, net::Delivery delivery) override;
     void DisconnectNow(PeerId peer) override;
-    // Lets ENet send what is queued and read what arrived, into `events_`.
+    // Lets ENet send what is queued and read what has arrived, into `events_`.
     void Gather();
     void Handle(RelayHub::Locked& relay, const ENetEvent& event);
     void RefreshRoundTrips();
