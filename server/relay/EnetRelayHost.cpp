@@ -6,18 +6,23 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace vantrek::relay {
 namespace {
-// Enough for the rooms of a busy evening on one host; ENet keeps a slot per possible peer.
-constexpr std::size_t kMaxPeers = 4000;
+constexpr std::size_t kSocketsPerHost = 8;
+// Enough for the rooms of a busy evening on one socket; ENet keeps a slot per possible peer.
+constexpr std::size_t kMaxPeersPerSocket = 2000;
 // ENet walks every peer slot it knows of, in use or not, each time it sends, and that walk was most of a
 // busy relay's own work: it is shown only as many slots as its players have needed so far, and this many
 // more whenever a newcomer would find none free.
 constexpr std::size_t kPeerSlotStep = 64;
 // A full relay takes in some 60 MB of frames a second: ENet's default socket buffers (256 KB) would
-// overflow, and drop frames, whenever the thread is held up for a few milliseconds.
-constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
+// overflow, and drop frames, whenever a thread is held up for a few milliseconds. Each thread has
+// `kSocketsPerHost` of them.
+constexpr int kSocketBufferBytes = 1024 * 1024;
+// How often ENet wants each socket served for its own timers, however quiet it is.
+constexpr auto kTimerService = std::chrono::milliseconds(10);
 
 // The host whose `Service` the calling thread is in, if any.
 thread_local const EnetRelayHost* tServing = nullptr;
@@ -34,9 +39,30 @@ int MakeRoomForNewcomers(ENetHost* host, ENetEvent*) {
     ENetPeer* shown = host->peers + host->peerCount;
     bool free = std::any_of(host->peers, shown,
                             [](const ENetPeer& p) { return p.state == ENET_PEER_STATE_DISCONNECTED; });
-    if (!free)
-        host->peerCount = std::min(kMaxPeers, host->peerCount + std::max(kPeerSlotStep, host->peerCount / 4));
+    if (!free) {
+        std::size_t wider = host->peerCount + std::max(kPeerSlotStep, host->peerCount / 4);
+        host->peerCount = std::min(kMaxPeersPerSocket, wider);
+    }
     return 0;
+}
+
+// An ENet host on a socket that shares `bind`'s port with the relay's others.
+ENetHost* Listen(const ENetAddress& bind, const std::string& where) {
+    // ENet binds the socket it makes itself: let it make one unbound, and bind it here once it may share.
+    ENetHost* host = enet_host_create(nullptr, kMaxPeersPerSocket, net::kChannelCount, 0, 0);
+    if (host == nullptr) throw std::runtime_error("no ENet host to listen with");
+    int shared = 1;
+    if (setsockopt(host->socket, SOL_SOCKET, SO_REUSEPORT, &shared, sizeof shared) != 0 ||
+        enet_socket_bind(host->socket, &bind) != 0 ||
+        enet_socket_get_address(host->socket, &host->address) != 0) {
+        enet_host_destroy(host);
+        throw std::runtime_error("cannot listen on " + where);
+    }
+    host->peerCount = kPeerSlotStep;
+    host->intercept = MakeRoomForNewcomers;
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
+    return host;
 }
 
 PeerId IdOf(const ENetPeer* peer) {
@@ -50,42 +76,48 @@ EnetRelayHost::EnetRelayHost(RelayHub& hub, const std::string& address, std::uin
         throw std::runtime_error("not an address to listen on: " + address);
     }
     bind.port = port;
-    // ENet binds the socket it makes itself: let it make one unbound, and bind it ourselves once it may
-    // share its port.
-    host_ = enet_host_create(nullptr, kMaxPeers, net::kChannelCount, 0, 0);
-    if (host_ == nullptr) throw std::runtime_error("no ENet host to listen with");
-    host_->peerCount = kPeerSlotStep;
-    host_->intercept = MakeRoomForNewcomers;
-    int shared = 1;
-    if (setsockopt(host_->socket, SOL_SOCKET, SO_REUSEPORT, &shared, sizeof shared) != 0 ||
-        enet_socket_bind(host_->socket, &bind) != 0 ||
-        enet_socket_get_address(host_->socket, &host_->address) != 0) {
-        enet_host_destroy(host_);
-        throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
+    try {
+        for (std::size_t i = 0; i < kSocketsPerHost; ++i) {
+            sockets_.push_back({Listen(bind, address + ":" + std::to_string(bind.port))});
+            bind.port = sockets_.front().host->address.port;  // the port the first one was given
+        }
+    } catch (...) {
+        for (Socket& socket : sockets_)
+            enet_host_destroy(socket.host);
+        throw;
     }
-    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
-    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
 }
 
 EnetRelayHost::~EnetRelayHost() {
     for (auto& [id, peer] : peers_)
         enet_peer_disconnect_now(peer, 0);
-    enet_host_destroy(host_);
+    for (Socket& socket : sockets_)
+        enet_host_destroy(socket.host);
 }
 
 std::uint16_t EnetRelayHost::Port() const {
-    return host_->address.port;
+    return sockets_.front().host->address.port;
 }
 
 void EnetRelayHost::Service(std::uint32_t timeoutMs) {
     tServing = this;
-    pollfd waits[] = {{host_->socket, POLLIN, 0}, {wake_.Descriptor(), POLLIN, 0}};
-    poll(waits, 2, static_cast<int>(timeoutMs));
+    std::vector<pollfd>& waits = waits_;
+    waits.clear();
+    for (const Socket& socket : sockets_)
+        waits.push_back({socket.host->socket, POLLIN, 0});
+    waits.push_back({wake_.Descriptor(), POLLIN, 0});
+    poll(waits.data(), waits.size(),
+         static_cast<int>(std::min<std::uint32_t>(timeoutMs, kTimerService.count())));
     // Before looking at the mailbox: a letter posted after this wakes the next pass.
-    if (waits[1].revents & POLLIN) wake_.Clear();
+    if (waits.back().revents & POLLIN) wake_.Clear();
     DeliverWaiting();
-    Gather();
-    if (!events_.empty()) {
+    auto now = Relay::Clock::now();
+    for (std::size_t i = 0; i < sockets_.size(); ++i) {
+        Socket& socket = sockets_[i];
+        if (!(waits[i].revents & POLLIN) && !socket.queued && now < socket.due) continue;
+        Gather(socket, now);
+        if (events_.empty()) continue;
+        // One socket's batch at a time, so that the other threads never wait long for the rooms.
         {
             RelayHub::Locked relay = hub_.Lock();
             for (const ENetEvent& event : events_)
@@ -93,21 +125,29 @@ void EnetRelayHost::Service(std::uint32_t timeoutMs) {
         }
         for (const ENetEvent& event : events_)
             if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-        // What the relay answered leaves now; more that arrived meanwhile makes the next poll return at once.
-        enet_host_flush(host_);
     }
+    // What the relay answered leaves now; what arrived meanwhile makes the next poll return at once.
+    for (Socket& socket : sockets_)
+        if (std::exchange(socket.queued, false)) enet_host_flush(socket.host);
     RefreshRoundTrips();
     tServing = nullptr;
 }
 
-void EnetRelayHost::Gather() {
+void EnetRelayHost::Gather(Socket& socket, Relay::Clock::time_point now) {
+    socket.queued = false;
+    socket.due = now + kTimerService;
     events_.clear();
     ENetEvent event;
-    int got = enet_host_service(host_, &event, 0);
+    int got = enet_host_service(socket.host, &event, 0);
     while (got > 0) {
         events_.push_back(event);
-        got = enet_host_check_events(host_, &event);
+        got = enet_host_check_events(socket.host, &event);
     }
+}
+
+EnetRelayHost::Socket& EnetRelayHost::SocketOf(const ENetPeer* peer) {
+    return *std::find_if(sockets_.begin(), sockets_.end(),
+                         [&](const Socket& s) { return s.host == peer->host; });
 }
 
 void EnetRelayHost::RefreshRoundTrips() {
@@ -148,7 +188,9 @@ bool EnetRelayHost::OnOwnThread() const {
 
 void EnetRelayHost::SendNow(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
     auto found = peers_.find(peer);
-    if (found != peers_.end()) net::SendPacket(found->second, packet, delivery);
+    if (found == peers_.end()) return;
+    net::SendPacket(found->second, packet, delivery);
+    SocketOf(found->second).queued = true;
 }
 
 void EnetRelayHost::DisconnectNow(PeerId peer) {
@@ -156,6 +198,7 @@ void EnetRelayHost::DisconnectNow(PeerId peer) {
     if (found == peers_.end()) return;
     // The disconnect event that follows takes the peer out of the relay.
     enet_peer_disconnect_later(found->second, 0);
+    SocketOf(found->second).queued = true;
 }
 
 }  // namespace vantrek::relay
