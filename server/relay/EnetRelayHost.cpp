@@ -10,7 +10,6 @@
 
 namespace vantrek::relay {
 namespace {
-constexpr std::size_t kSocketsPerHost = 8;
 // Enough for the rooms of a busy evening on one socket; ENet keeps a slot per possible peer.
 constexpr std::size_t kMaxPeersPerSocket = 2000;
 // ENet walks every peer slot it knows of, in use or not, each time it sends, and that walk was most of a
@@ -18,8 +17,7 @@ constexpr std::size_t kMaxPeersPerSocket = 2000;
 // more whenever a newcomer would find none free.
 constexpr std::size_t kPeerSlotStep = 64;
 // A full relay takes in some 60 MB of frames a second: ENet's default socket buffers (256 KB) would
-// overflow, and drop frames, whenever a thread is held up for a few milliseconds. Each thread has
-// `kSocketsPerHost` of them.
+// overflow, and drop frames, whenever a thread is held up for a few milliseconds. A thread has several.
 constexpr int kSocketBufferBytes = 1024 * 1024;
 // How often ENet wants each socket served for its own timers, however quiet it is.
 constexpr auto kTimerService = std::chrono::milliseconds(10);
@@ -70,14 +68,17 @@ PeerId IdOf(const ENetPeer* peer) {
 }
 }  // namespace
 
-EnetRelayHost::EnetRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port) : hub_(hub) {
+EnetRelayHost::EnetRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port,
+                             std::size_t sockets)
+    : hub_(hub) {
+    if (sockets == 0) throw std::invalid_argument("a relay host needs a socket");
     ENetAddress bind{};
     if (enet_address_set_host_ip(&bind, address.c_str()) != 0) {
         throw std::runtime_error("not an address to listen on: " + address);
     }
     bind.port = port;
     try {
-        for (std::size_t i = 0; i < kSocketsPerHost; ++i) {
+        for (std::size_t i = 0; i < sockets; ++i) {
             sockets_.push_back({Listen(bind, address + ":" + std::to_string(bind.port))});
             bind.port = sockets_.front().host->address.port;  // the port the first one was given
         }

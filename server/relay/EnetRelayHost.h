@@ -20,7 +20,13 @@ namespace vantrek::relay {
 // datagrams on one socket, so a peer belongs to one host for as long as it is connected.
 class EnetRelayHost : private ThreadBoundOutput {
   public:
-    EnetRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port);
+    // ENet walks every peer of its host each time it sends or reads, whichever peers the datagrams were
+    // for: the peers are spread over `sockets` ENet hosts, one socket each, and a pass serves only the
+    // sockets with something to read or send.
+    static constexpr std::size_t kDefaultSockets = 8;
+
+    EnetRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port,
+                  std::size_t sockets = kDefaultSockets);
     ~EnetRelayHost() override;
     EnetRelayHost(const EnetRelayHost&) = delete;
     EnetRelayHost& operator=(const EnetRelayHost&) = delete;
@@ -31,9 +37,6 @@ class EnetRelayHost : private ThreadBoundOutput {
     void Service(std::uint32_t timeoutMs);
 
   private:
-    // ENet walks every peer of its host each time it sends or reads, whichever peers the datagrams were
-    // for: the peers are spread over several ENet hosts, one socket each, and a pass serves only the
-    // sockets with something to read or send.
     struct Socket {
         ENetHost* host = nullptr;
         bool queued = false;             // packets wait to be sent
