@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/net/EnetClientTransport.h"
+#include "UdpPlayers.h"
 #include "engine/net/WebSocketClientTransport.h"
 #include "engine/services/RealtimeClient.h"
 #include "server/relay/EnetRelayHost.h"
@@ -20,24 +20,6 @@ namespace vantrek::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::unique_ptr<RealtimeClient> PlayerAt(std::uint16_t port, const std::string& name) {
-    auto client =
-        std::make_unique<RealtimeClient>(std::make_unique<net::EnetClientTransport>("127.0.0.1", port));
-    EXPECT_TRUE(client->Connect("v1.0", name));
-    return client;
-}
-
-bool RunUntil(const std::vector<RealtimeClient*>& clients, const std::function<bool()>& done) {
-    auto end = std::chrono::steady_clock::now() + 5s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        for (auto* client : clients)
-            client->Service();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 // One relay, two ENet hosts each served by a thread of its own. The hosts listen on ports of their own,
 // so that a test decides which thread a player belongs to; one thread can be held up.
@@ -80,7 +62,7 @@ class TwoThreadRelay : public testing::Test {
 
     // A player of thread `i`, with the calls it hears written down.
     RealtimeClient& Player(int i, const std::string& name) {
-        players_.push_back(PlayerAt(hosts_[i]->Port(), name));
+        players_.push_back(UdpPlayer(hosts_[i]->Port(), name));
         auto& heard = heard_[players_.back().get()];
         players_.back()->callbacks.remoteCall = [&heard](const RemoteCall& call) {
             heard.push_back(call.method +
@@ -92,7 +74,7 @@ class TwoThreadRelay : public testing::Test {
         std::vector<RealtimeClient*> all;
         for (auto& player : players_)
             all.push_back(player.get());
-        return RunUntil(all, done);
+        return ServeUntil(all, done);
     }
     void Meet(RealtimeClient& host, RealtimeClient& guest) {
         ASSERT_TRUE(Run([&] { return host.InLobby() && guest.InLobby(); }));
@@ -214,10 +196,10 @@ TEST(RelayHostSockets, NewcomersBeyondTheFirstSlotsAreAllAnswered) {
     std::vector<std::unique_ptr<RealtimeClient>> crowd;
     std::vector<RealtimeClient*> all;
     for (int i = 0; i < 150; ++i) {
-        crowd.push_back(PlayerAt(host.Port(), "P" + std::to_string(i)));
+        crowd.push_back(UdpPlayer(host.Port(), "P" + std::to_string(i)));
         all.push_back(crowd.back().get());
     }
-    bool inLobby = RunUntil(all, [&] {
+    bool inLobby = ServeUntil(all, [&] {
         return std::all_of(all.begin(), all.end(), [](RealtimeClient* c) { return c->InLobby(); });
     });
     stop = true;
@@ -249,27 +231,28 @@ TEST_F(ThreadedRelayServer, PlayersSpreadOverItsThreadsAllMeetAndStream) {
     std::vector<std::unique_ptr<RealtimeClient>> players;
     std::vector<RealtimeClient*> all;
     for (int i = 0; i < 2 * kRooms; ++i) {
-        players.push_back(PlayerAt(server_->UdpPort(), "P" + std::to_string(i)));
+        players.push_back(UdpPlayer(server_->UdpPort(), "P" + std::to_string(i)));
         all.push_back(players.back().get());
     }
     auto every = [&](auto test) { return [&, test] { return std::all_of(all.begin(), all.end(), test); }; };
-    ASSERT_TRUE(RunUntil(all, every([](RealtimeClient* c) { return c->InLobby(); })));
+    ASSERT_TRUE(ServeUntil(all, every([](RealtimeClient* c) { return c->InLobby(); })));
     for (int r = 0; r < kRooms; ++r)
         ASSERT_TRUE(all[2 * r]->CreateRoom("Room" + std::to_string(r)));
-    ASSERT_TRUE(RunUntil(all, [&] {
+    ASSERT_TRUE(ServeUntil(all, [&] {
         for (int r = 0; r < kRooms; ++r)
             if (!all[2 * r]->InRoom()) return false;
         return true;
     }));
     for (int r = 0; r < kRooms; ++r)
         ASSERT_TRUE(all[2 * r + 1]->JoinRoom("Room" + std::to_string(r)));
-    ASSERT_TRUE(RunUntil(all, every([](RealtimeClient* c) { return c->InRoom() && c->PlayerCount() == 2; })));
+    ASSERT_TRUE(
+        ServeUntil(all, every([](RealtimeClient* c) { return c->InRoom() && c->PlayerCount() == 2; })));
 
     std::vector<std::uint32_t> views;
     for (auto* player : all)
         views.push_back(player->CreateObject("PreSyncServer").value_or(0));
     std::vector<std::optional<net::Bytes>> received(all.size());
-    ASSERT_TRUE(RunUntil(all, [&] {
+    ASSERT_TRUE(ServeUntil(all, [&] {
         for (std::size_t i = 0; i < all.size(); ++i) {
             all[i]->WriteStream(views[i], net::Bytes(3000, static_cast<std::uint8_t>(i)));
             if (!received[i]) received[i] = all[i]->ReadStream(views[i ^ 1]);
@@ -281,24 +264,25 @@ TEST_F(ThreadedRelayServer, PlayersSpreadOverItsThreadsAllMeetAndStream) {
 }
 
 TEST_F(ThreadedRelayServer, StoppingWithPlayersConnectedTellsThemAll) {
-    auto desktop = PlayerAt(server_->UdpPort(), "Desk");
-    auto other = PlayerAt(server_->UdpPort(), "Desk2");
+    auto desktop = UdpPlayer(server_->UdpPort(), "Desk");
+    auto other = UdpPlayer(server_->UdpPort(), "Desk2");
     auto browser = std::make_unique<RealtimeClient>(
         std::make_unique<net::WebSocketClientTransport>("127.0.0.1", *server_->WebSocketPort()));
     ASSERT_TRUE(browser->Connect("v1.0", "Web"));
     std::vector<RealtimeClient*> all = {desktop.get(), other.get(), browser.get()};
-    ASSERT_TRUE(RunUntil(all, [&] { return desktop->InLobby() && other->InLobby() && browser->InLobby(); }));
+    ASSERT_TRUE(
+        ServeUntil(all, [&] { return desktop->InLobby() && other->InLobby() && browser->InLobby(); }));
     ASSERT_TRUE(browser->CreateRoom("Mixed"));
-    ASSERT_TRUE(RunUntil(all, [&] { return browser->InRoom(); }));
+    ASSERT_TRUE(ServeUntil(all, [&] { return browser->InRoom(); }));
     ASSERT_TRUE(desktop->JoinRoom("Mixed"));
-    ASSERT_TRUE(RunUntil(all, [&] { return desktop->InRoom() && browser->PlayerCount() == 2; }));
+    ASSERT_TRUE(ServeUntil(all, [&] { return desktop->InRoom() && browser->PlayerCount() == 2; }));
 
     std::vector<std::string> lost;
     for (auto* client : all)
         client->callbacks.connectionLost = [&lost](const std::string& why) { lost.push_back(why); };
     Stop();
     server_.reset();
-    ASSERT_TRUE(RunUntil(all, [&] { return lost.size() == all.size(); }));
+    ASSERT_TRUE(ServeUntil(all, [&] { return lost.size() == all.size(); }));
     for (auto* client : all)
         EXPECT_FALSE(client->IsConnected());
 }
