@@ -126,10 +126,10 @@ void EnetRelayHost::Service(std::uint32_t timeoutMs) {
         }
         for (const ENetEvent& event : events_)
             if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        // What the relay answered leaves at once, not after the other sockets' batches.
+        for (Socket& answered : sockets_)
+            if (std::exchange(answered.queued, false)) enet_host_flush(answered.host);
     }
-    // What the relay answered leaves now; what arrived meanwhile makes the next poll return at once.
-    for (Socket& socket : sockets_)
-        if (std::exchange(socket.queued, false)) enet_host_flush(socket.host);
     RefreshRoundTrips();
     tServing = nullptr;
 }
