@@ -22,6 +22,9 @@ constexpr int kSocketBufferBytes = 1024 * 1024;
 // How often ENet wants each socket served for its own timers, however quiet it is.
 constexpr auto kTimerService = std::chrono::milliseconds(10);
 
+// How far apart the peers' ping intervals lie.
+constexpr PeerId kPingSpreadMs = 61;
+
 // The host whose `Service` the calling thread is in, if any.
 thread_local const EnetRelayHost* tServing = nullptr;
 
@@ -168,6 +171,10 @@ void EnetRelayHost::Handle(RelayHub::Locked& relay, const ENetEvent& event) {
             event.peer->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
             peers_[id] = event.peer;
             net::KeepEveryUnreliablePacket(event.peer);
+            // ENet pings a peer that has not acknowledged anything for an interval, which a peer that only
+            // streams never does: players who came in one burst would be pinged in one burst for ever.
+            // Slightly different intervals spread them out.
+            enet_peer_ping_interval(event.peer, ENET_PEER_PING_INTERVAL + id % kPingSpreadMs);
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE:
