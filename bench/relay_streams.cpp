@@ -1,17 +1,22 @@
 // The relay under a full evening: rooms of two players, each streaming ten 3 KB live-view frames a second.
 // The first benchmark is the relay's own work for one second of that traffic; the second serves the
-// relay over UDP on 127.0.0.1 from one thread pinned to the first two cores, streams from players on the
-// other cores, and reports how long a frame takes from one player to the other through the relay (p50 and
-// p99 in microseconds) and how much of a core the relay used.
+// relay over UDP on 127.0.0.1 from its threads (two by default, VANTREK_BENCH_RELAY_THREADS sets how many),
+// pinned to the first two cores, streams from players on the other cores, and reports how long a frame
+// takes from one player to the other through the relay (p50 and p99 in microseconds) and how many cores'
+// worth of CPU the relay's threads used together.
 #include <benchmark/benchmark.h>
-#include <poll.h>
 #include <pthread.h>
+#include <sys/epoll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -100,28 +105,48 @@ double ThreadCpuSeconds(clockid_t clock) {
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// A thread's share of the players: one ENet host carrying the links of whole rooms, so that a frame's
-// sender and its receiver read one clock, and one loop serves them all without a poll per link.
+// The CPU time of every thread of this process whose name starts with "relay": the relay's own threads.
+double RelayCpuSeconds() {
+    double seconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream name(task.path() / "comm");
+        std::string word;
+        if (!(name >> word) || word.rfind("relay", 0) != 0) continue;
+        // The first number of schedstat is the time the thread has run, in nanoseconds.
+        std::ifstream run(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (run >> nanoseconds) seconds += nanoseconds / 1e9;
+    }
+    return seconds;
+}
+
+// A thread's share of the players, whole rooms of them. Each player has a socket of its own, as players on
+// their phones have: the relay's threads share their port by the kernel's hash of each sender's address
+// and port, so players that shared a few sockets would land on the relay's threads in a few lumps.
 class PlayerGroup {
   public:
-    PlayerGroup(std::uint16_t port, std::size_t firstRoom, std::size_t rooms) : firstRoom_(firstRoom) {
-        host_ = enet_host_create(nullptr, 2 * rooms, net::kChannelCount, 0, 0);
-        // Hundreds of players on one socket: a deep buffer, so that the measuring side drops nothing.
-        enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 * 1024 * 1024);
-        enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 * 1024 * 1024);
+    PlayerGroup(std::uint16_t port, std::size_t firstRoom, std::size_t rooms)
+        : firstRoom_(firstRoom), ready_(epoll_create1(EPOLL_CLOEXEC)) {
         ENetAddress relay{};
         enet_address_set_host_ip(&relay, "127.0.0.1");
         relay.port = port;
         players_.resize(2 * rooms);
-        for (std::size_t i = 0; i < players_.size(); ++i) {
-            players_[i].peer = enet_host_connect(host_, &relay, net::kChannelCount, 0);
-            players_[i].peer->data = &players_[i];
+        for (Player& player : players_) {
+            player.host = enet_host_create(nullptr, 1, net::kChannelCount, 0, 0);
+            player.peer = enet_host_connect(player.host, &relay, net::kChannelCount, 0);
+            player.peer->data = &player;
+            epoll_event wanted{};
+            wanted.events = EPOLLIN;
+            wanted.data.ptr = &player;
+            epoll_ctl(ready_, EPOLL_CTL_ADD, player.host->socket, &wanted);
         }
     }
     ~PlayerGroup() {
-        for (Player& player : players_)
+        for (Player& player : players_) {
             enet_peer_disconnect_now(player.peer, 0);
-        enet_host_destroy(host_);
+            enet_host_destroy(player.host);
+        }
+        close(ready_);
     }
     PlayerGroup(const PlayerGroup&) = delete;
     PlayerGroup& operator=(const PlayerGroup&) = delete;
@@ -166,7 +191,6 @@ class PlayerGroup {
                 Say(next, net::StreamItem{ViewOf(next), 1, std::move(frame)});
                 if (now >= measureFrom) ++measured.sent;
             }
-            enet_host_flush(host_);
             Pump(due - Clock::now());
         }
         measured.cpuSeconds = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpuFrom.value_or(0);
@@ -178,6 +202,7 @@ class PlayerGroup {
 
   private:
     struct Player {
+        ENetHost* host = nullptr;
         ENetPeer* peer = nullptr;
         bool connected = false;
         std::uint32_t id = 0;
@@ -192,30 +217,38 @@ class PlayerGroup {
         return net::kFirstCreatedView + static_cast<std::uint32_t>(2 * firstRoom_ + player);
     }
 
+    // Sends at once.
     void Say(std::size_t player, const net::Message& message) {
         net::SendPacket(players_[player].peer, net::Encode(message), net::DeliveryOf(message));
+        enet_host_flush(players_[player].host);
     }
 
     bool Await(const std::function<bool(const Player&)>& done) {
         auto end = Clock::now() + std::chrono::seconds(10);
         while (!std::all_of(players_.begin(), players_.end(), done)) {
             if (Clock::now() > end) return false;
-            enet_host_flush(host_);
+            // Every link's own work (its connection, resends, acknowledgements), not only the busy ones'.
+            for (Player& player : players_)
+                Serve(player);
             Pump(std::chrono::milliseconds(1));
         }
         return true;
     }
 
-    // Waits at most `wait` for the socket, then handles everything that has arrived.
+    // Waits at most `wait` for any player's socket, then handles everything that has arrived.
     void Pump(Clock::duration wait) {
-        pollfd socket{host_->socket, POLLIN, 0};
         auto nanoseconds = std::max<std::int64_t>(0, std::chrono::nanoseconds(wait).count());
         timespec timeout{static_cast<time_t>(nanoseconds / 1'000'000'000),
                          static_cast<long>(nanoseconds % 1'000'000'000)};
-        ppoll(&socket, 1, &timeout, nullptr);
+        std::array<epoll_event, 256> ready{};
+        int count = epoll_pwait2(ready_, ready.data(), static_cast<int>(ready.size()), &timeout, nullptr);
+        for (int i = 0; i < count; ++i)
+            Serve(*static_cast<Player*>(ready[static_cast<std::size_t>(i)].data.ptr));
+    }
+
+    void Serve(Player& player) {
         ENetEvent event;
-        while (enet_host_service(host_, &event, 0) > 0) {
-            auto& player = *static_cast<Player*>(event.peer->data);
+        while (enet_host_service(player.host, &event, 0) > 0) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) player.connected = true;
             if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
             Handle(player, {event.packet->data, event.packet->dataLength});
@@ -241,7 +274,7 @@ class PlayerGroup {
     }
 
     std::size_t firstRoom_;
-    ENetHost* host_ = nullptr;
+    int ready_;  // epoll of the players' sockets
     std::vector<Player> players_;
     Measured* measuring_ = nullptr;
     Clock::time_point measureFrom_;
@@ -252,7 +285,9 @@ void LatencyThroughTheRelay(benchmark::State& state) {
     const auto rooms = static_cast<std::size_t>(state.range(0));
     const auto groups = std::min<std::size_t>(rooms, EnvNumber("VANTREK_BENCH_CLIENT_THREADS", 6));
     net::EnetLibrary library;
-    relay::RelayServer host("127.0.0.1", 0, std::nullopt);
+    relay::RelayServer host("127.0.0.1", 0, std::nullopt, {},
+                            static_cast<unsigned>(EnvNumber("VANTREK_BENCH_RELAY_THREADS",
+                                                            relay::RelayServer::kDefaultUdpThreads)));
     std::atomic<bool> stop{false};
     std::atomic<int> realtime{-1};
     std::thread server([&] {
@@ -260,9 +295,8 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         realtime = bench::RunAheadIfAsked();
         host.Run(stop);
     });
-    pthread_setname_np(server.native_handle(), "relay");  // so that a profile tells it from the players
-    clockid_t serverClock{};
-    pthread_getcpuclockid(server.native_handle(), &serverClock);
+    // The relay names its own threads "relay-..."; this one only starts them.
+    pthread_setname_np(server.native_handle(), "relay");
 
     for (auto _ : state) {
         std::atomic<int> joined{0}, failed{0};
@@ -290,9 +324,9 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         double cpuBefore = 0;
         go = true;
         std::this_thread::sleep_until(measureFrom);
-        cpuBefore = ThreadCpuSeconds(serverClock);
+        cpuBefore = RelayCpuSeconds();
         std::this_thread::sleep_until(end);
-        double relayCpu = (ThreadCpuSeconds(serverClock) - cpuBefore) / 5.0;
+        double relayCpu = (RelayCpuSeconds() - cpuBefore) / 5.0;
         for (std::thread& thread : threads)
             thread.join();
         if (failed > 0) {
@@ -312,7 +346,7 @@ void LatencyThroughTheRelay(benchmark::State& state) {
         state.counters["p50_us"] = at(0.5);
         state.counters["p99_us"] = at(0.99);
         state.counters["max_us"] = at(1.0);
-        state.counters["relay_cpu"] = relayCpu;  // of one core
+        state.counters["relay_cpu"] = relayCpu;  // of one core, all its threads together
         // The busiest thread of players, also of one core: well below one, or it measures itself.
         state.counters["players_cpu"] = busiestPlayers;
         state.counters["frames_per_s"] = double(all.size()) / 5.0;

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     std::string address = "127.0.0.1";
     std::uint16_t port = 5055;
     std::optional<std::uint16_t> webSocketPort;
+    unsigned udpThreads = vantrek::relay::RelayServer::kDefaultUdpThreads;
     vantrek::relay::RelayConfig config;
     vantrek::CommandLine commandLine(
         "usage: vantrek-relay [options]",
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
           [&](const std::string& v) {
               webSocketPort = static_cast<std::uint16_t>(vantrek::CommandLine::Whole(v, 0, 65535));
           }},
+         {"--udp-threads", "N", "threads that serve UDP players, one port for all (default 2)",
+          [&](const std::string& v) {
+              udpThreads = static_cast<unsigned>(vantrek::CommandLine::Whole(v, 1, 64));
+          }},
          {"--game-version", "V", "game version the relay serves (default v1.0)",
           [&](const std::string& v) { config.gameVersion = v; }}});
     try {
@@ -41,7 +46,7 @@ int main(int argc, char** argv) {
             std::cout << commandLine.Usage();
             return 0;
         }
-        vantrek::relay::RelayServer server(address, port, webSocketPort, config);
+        vantrek::relay::RelayServer server(address, port, webSocketPort, config, udpThreads);
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
         std::cout << "vantrek-relay: listening on " << address << ":" << server.UdpPort()

@@ -4,15 +4,15 @@ namespace vantrek::relay {
 
 RelayHub::RelayHub(RelayConfig config) : relay_(*this, std::move(config)) {}
 
-PeerId RelayHub::Attach(RelayOutput& transport) {
-    PeerId peer = nextPeer_++;
-    transports_[peer] = &transport;
-    relay_.Connected(peer, Relay::Clock::now());
+PeerId RelayHub::Locked::Attach(RelayOutput& transport) {
+    PeerId peer = hub_.nextPeer_++;
+    hub_.transports_[peer] = &transport;
+    hub_.relay_.Connected(peer, Relay::Clock::now());
     return peer;
 }
 
-void RelayHub::Detach(PeerId peer) {
-    if (transports_.erase(peer) > 0) relay_.Disconnected(peer);
+void RelayHub::Locked::Detach(PeerId peer) {
+    if (hub_.transports_.erase(peer) > 0) hub_.relay_.Disconnected(peer);
 }
 
 void RelayHub::Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {

@@ -1,10 +1,47 @@
 #include "server/relay/RelayServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+
 namespace vantrek::relay {
+namespace {
+// How long a thread waits for work before it looks at `stop` again.
+constexpr std::uint32_t kStopCheckMs = 10;
+
+void Name(std::thread& thread, const std::string& name) {
+    pthread_setname_np(thread.native_handle(), name.c_str());
+}
+}  // namespace
+
+std::uint16_t ClaimUdpPort(const std::string& address, std::uint16_t port) {
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    if (inet_pton(AF_INET, address.c_str(), &where.sin_addr) != 1) {
+        throw std::runtime_error("not an address to listen on: " + address);
+    }
+    int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    socklen_t size = sizeof where;
+    bool free = probe >= 0 && bind(probe, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
+                getsockname(probe, reinterpret_cast<sockaddr*>(&where), &size) == 0;
+    if (probe >= 0) close(probe);
+    if (!free) throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
+    return ntohs(where.sin_port);
+}
 
 RelayServer::RelayServer(const std::string& address, std::uint16_t udpPort,
-                         std::optional<std::uint16_t> webSocketPort, RelayConfig config)
-    : hub_(std::move(config)), enet_(hub_, address, udpPort) {
+                         std::optional<std::uint16_t> webSocketPort, RelayConfig config, unsigned udpThreads)
+    : hub_(std::move(config)) {
+    if (udpThreads == 0) throw std::invalid_argument("the relay needs at least one UDP thread");
+    std::uint16_t port = ClaimUdpPort(address, udpPort);
+    for (unsigned i = 0; i < udpThreads; ++i)
+        udp_.push_back(std::make_unique<EnetRelayHost>(hub_, address, port));
     if (webSocketPort) webSocket_ = std::make_unique<WebSocketRelayHost>(hub_, address, *webSocketPort);
 }
 
@@ -14,11 +51,23 @@ std::optional<std::uint16_t> RelayServer::WebSocketPort() const {
 }
 
 void RelayServer::Run(const std::atomic<bool>& stop) {
-    while (!stop.load()) {
-        // With browsers to serve too, UDP may not hold the thread long.
-        enet_.Service(webSocket_ ? 1 : 10);
-        if (webSocket_) webSocket_->Poll();
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < udp_.size(); ++i) {
+        threads.emplace_back([&, host = udp_[i].get()] {
+            while (!stop.load())
+                host->Service(kStopCheckMs);
+        });
+        Name(threads.back(), "relay-udp-" + std::to_string(i));
     }
+    if (webSocket_) {
+        threads.emplace_back([&] {
+            while (!stop.load())
+                webSocket_->Service(kStopCheckMs);
+        });
+        Name(threads.back(), "relay-websocket");
+    }
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 }  // namespace vantrek::relay

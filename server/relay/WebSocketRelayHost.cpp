@@ -42,7 +42,7 @@ class WebSocketRelayHost::Session : public std::enable_shared_from_this<Session>
         ws_.binary(true);
         ws_.async_accept([self = shared_from_this()](beast::error_code error) {
             if (error) return;
-            self->peer_ = self->host_.hub.Attach(self->host_.owner);
+            self->peer_ = self->host_.hub.Lock().Attach(self->host_.owner);
             self->host_.sessions[self->peer_] = self;
             self->Read();
         });
@@ -66,9 +66,9 @@ class WebSocketRelayHost::Session : public std::enable_shared_from_this<Session>
         ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error) return self->Gone();
             auto data = self->buffer_.cdata();
-            self->host_.hub.relay().Received(self->peer_,
-                                             {static_cast<const std::uint8_t*>(data.data()), data.size()},
-                                             Relay::Clock::now());
+            self->host_.hub.Lock().relay().Received(
+                self->peer_, {static_cast<const std::uint8_t*>(data.data()), data.size()},
+                Relay::Clock::now());
             self->buffer_.consume(self->buffer_.size());
             self->Read();
         });
@@ -92,7 +92,7 @@ class WebSocketRelayHost::Session : public std::enable_shared_from_this<Session>
     void Gone() {
         if (peer_ == 0) return;
         host_.sessions.erase(peer_);
-        host_.hub.Detach(std::exchange(peer_, 0));
+        host_.hub.Lock().Detach(std::exchange(peer_, 0));
     }
 
     Impl& host_;
@@ -121,7 +121,7 @@ WebSocketRelayHost::WebSocketRelayHost(RelayHub& hub, const std::string& address
 
 WebSocketRelayHost::~WebSocketRelayHost() {
     for (auto& [peer, session] : impl_->sessions)
-        impl_->hub.Detach(peer);
+        impl_->hub.Lock().Detach(peer);
     impl_->sessions.clear();
 }
 
@@ -129,17 +129,25 @@ std::uint16_t WebSocketRelayHost::Port() const {
     return impl_->acceptor.local_endpoint().port();
 }
 
-void WebSocketRelayHost::Poll() {
+void WebSocketRelayHost::Service(std::uint32_t timeoutMs) {
     impl_->io.restart();
-    impl_->io.poll();
+    impl_->io.run_for(std::chrono::milliseconds(timeoutMs));
 }
 
-void WebSocketRelayHost::Send(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
+bool WebSocketRelayHost::OnOwnThread() const {
+    return impl_->io.get_executor().running_in_this_thread();
+}
+
+void WebSocketRelayHost::Wake() {
+    asio::post(impl_->io, [this] { DeliverWaiting(); });
+}
+
+void WebSocketRelayHost::SendNow(PeerId peer, const net::Bytes& packet, net::Delivery delivery) {
     if (auto found = impl_->sessions.find(peer); found != impl_->sessions.end())
         found->second->Send(packet, delivery);
 }
 
-void WebSocketRelayHost::Disconnect(PeerId peer) {
+void WebSocketRelayHost::DisconnectNow(PeerId peer) {
     if (auto found = impl_->sessions.find(peer); found != impl_->sessions.end()) found->second->Close();
 }
 

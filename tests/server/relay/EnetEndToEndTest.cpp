@@ -1,34 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "RelayProcess.h"
-#include "engine/net/EnetClientTransport.h"
-#include "engine/services/RealtimeClient.h"
+#include "UdpPlayers.h"
 
 // The game's client and the real relay program, over UDP on 127.0.0.1.
 namespace vantrek::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 class EnetEndToEnd : public testing::Test {
   protected:
     std::unique_ptr<RealtimeClient> Player(const std::string& name, const std::string& version = "v1.0") {
-        auto client = std::make_unique<RealtimeClient>(
-            std::make_unique<net::EnetClientTransport>("127.0.0.1", relay_.port()));
-        EXPECT_TRUE(client->Connect(version, name));
-        return client;
+        return UdpPlayer(relay_.port(), name, version);
     }
     bool RunUntil(const std::vector<RealtimeClient*>& clients, const std::function<bool()>& done) {
-        auto end = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            for (auto* client : clients)
-                client->Service();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return ServeUntil(clients, done);
     }
 
     RelayProcess relay_;
