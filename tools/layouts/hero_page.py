@@ -12,7 +12,9 @@ BOARDS = ["Board%03d" % i for i in range(1, 11)]
 PREVIEW_POINT = [0, -1000, 0]
 THUMB_HERO_POINT = [0, -2000, 0]
 THUMB_BOARD_POINT = [0, -2100, 0]
-THUMB_WIDTH, THUMB_GAP, VIEWPORT = 100, 8, 460
+THUMB_WIDTH, THUMB_HEIGHT, THUMB_GAP, VIEWPORT = 100, 118, 8, 460
+# The strip of a thumbnail's frame above its picture that holds the badge.
+BADGE_BAND = 24
 UI_LAYER_MASK = 1 << 5
 
 
@@ -33,17 +35,19 @@ def tabs(selected):
 def thumbnail(name, method, camera_point, camera_angle, field_of_view):
     """The template of one thumbnail button: the badge, the picture its camera films, the camera."""
     path = f"Templates/{name}"
-    return obj(name, [rect((0, 0.5), (0, 0.5), (THUMB_WIDTH, 118)),
-                      {"type": "LayoutElement", "preferredWidth": THUMB_WIDTH, "preferredHeight": 118},
+    return obj(name, [rect((0, 0.5), (0, 0.5), (THUMB_WIDTH, THUMB_HEIGHT)),
+                      {"type": "LayoutElement", "preferredWidth": THUMB_WIDTH, "preferredHeight": THUMB_HEIGHT},
                       image("#2A3F6B"),
                       button(call(path, "ChangeImageClick", "ButtonClick", method)),
                       {"type": "ChangeImageClick", "colorFontButton": GOLD, "colorOriginButton": "#2A3F6B"}], [
-        # The entry's badge (its iconSale), shown by the page for an entry that has one.
-        obj("Badge", [rect((1, 1), (1, 1), (18, 18), (-8, -8), (1, 1)), image("#FFFFFF00", raycastTarget=False)]),
-        obj("View", [fill(5), image(WHITE, raycastTarget=False)]),
+        # The entry's badge (its iconSale), shown by the page for an entry that has one, in a band of
+        # the frame above the picture, which would otherwise cover it.
+        obj("Badge", [rect((1, 1), (1, 1), (18, 18), (-5, -3), (1, 1)), image("#FFFFFF00", raycastTarget=False)]),
+        obj("View", [rect((0, 0), (1, 1), (-10, -(5 + BADGE_BAND)), (0, (5 - BADGE_BAND) / 2)),
+                     image(WHITE, raycastTarget=False)]),
         obj("ThumbCamera", [{"type": "Camera", "fieldOfView": field_of_view, "depth": -10,
                              "backgroundColor": "#DCE6F5", "cullingMask": UI_LAYER_MASK,
-                             "targetWidth": 90, "targetHeight": 108}],
+                             "targetWidth": THUMB_WIDTH - 10, "targetHeight": THUMB_HEIGHT - 5 - BADGE_BAND}],
             position=camera_point, rotation=camera_angle),
     ], active=False)
 
@@ -114,7 +118,7 @@ def page():
         tab_panel("skis"),
         bottom_bar("PageConstructHero"),
         obj("Templates", [fill()], [
-            thumbnail("ItemHero", "ButtonHeroClick", [0, 1.25, -7], [4, 0, 0], 26),
+            thumbnail("ItemHero", "ButtonHeroClick", [0, 1.6, -7], [4, 0, 0], 26),
             thumbnail("ItemSkis", "ButtonSkisClick", [0, 0, -4.6], [0, 0, 0], 34),
         ]),
     ]}
