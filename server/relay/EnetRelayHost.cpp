@@ -105,20 +105,19 @@ std::uint16_t EnetRelayHost::Port() const {
 
 void EnetRelayHost::Service(std::uint32_t timeoutMs) {
     tServing = this;
-    std::vector<pollfd>& waits = waits_;
-    waits.clear();
+    waits_.clear();
     for (const Socket& socket : sockets_)
-        waits.push_back({socket.host->socket, POLLIN, 0});
-    waits.push_back({wake_.Descriptor(), POLLIN, 0});
-    poll(waits.data(), waits.size(),
+        waits_.push_back({socket.host->socket, POLLIN, 0});
+    waits_.push_back({wake_.Descriptor(), POLLIN, 0});
+    poll(waits_.data(), waits_.size(),
          static_cast<int>(std::min<std::uint32_t>(timeoutMs, kTimerService.count())));
     // Before looking at the mailbox: a letter posted after this wakes the next pass.
-    if (waits.back().revents & POLLIN) wake_.Clear();
+    if (waits_.back().revents & POLLIN) wake_.Clear();
     DeliverWaiting();
     auto now = Relay::Clock::now();
     for (std::size_t i = 0; i < sockets_.size(); ++i) {
         Socket& socket = sockets_[i];
-        if (!(waits[i].revents & POLLIN) && !socket.queued && now < socket.due) continue;
+        if (!(waits_[i].revents & POLLIN) && !socket.queued && now < socket.due) continue;
         Gather(socket, now);
         if (events_.empty()) continue;
         // One socket's batch at a time, so that the other threads never wait long for the rooms.
