@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -80,6 +81,24 @@ TTF_Font* FontLibrary::FontFor(const TextRun& run, const std::string& family, co
     TTF_SetFontScriptName(font, ScriptTag(run.script));
     TTF_SetFontDirection(font, run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     return font;
+}
+
+std::vector<TextRun> FontLibrary::Pieces(const TextRun& run, const std::string& family,
+                                         const std::string& cjkLanguage, int pixelSize) {
+    TTF_Font* own = Open(FaceFor(run.script, family, cjkLanguage), pixelSize);
+    if (Covers(own, run.text)) return {run};
+    std::vector<TextRun> pieces;
+    bool lastCovered = false;
+    for (char32_t c : run.text) {
+        const bool covered = Covers(own, std::u32string_view(&c, 1));
+        if (pieces.empty() || covered != lastCovered)
+            pieces.push_back({{}, run.script, run.rightToLeft, run.attribute});
+        pieces.back().text.push_back(c);
+        lastCovered = covered;
+    }
+    // A right-to-left run's first character stands rightmost.
+    if (run.rightToLeft) std::reverse(pieces.begin(), pieces.end());
+    return pieces;
 }
 
 TTF_Font* FontLibrary::LineFont(const std::string& family, int pixelSize) {

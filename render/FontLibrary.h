@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "render/FontLocator.h"
 #include "render/TextRuns.h"
@@ -26,6 +27,11 @@ class FontLibrary {
     // chosen one lacks a character of the run.
     TTF_Font* FontFor(const TextRun& run, const std::string& family, const std::string& cjkLanguage,
                       int pixelSize);
+    // `run` cut where its own face lacks characters (an Arabic face has no brackets), in the order the
+    // pieces stand on screen, so that FontFor finds a face for each piece without taking the whole run
+    // away from the face that joins its letters.
+    std::vector<TextRun> Pieces(const TextRun& run, const std::string& family, const std::string& cjkLanguage,
+                                int pixelSize);
     // The Latin face of a family, for line metrics.
     TTF_Font* LineFont(const std::string& family, int pixelSize);
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace vantrek {
 
@@ -80,11 +81,22 @@ std::vector<int> TextLayout::AttributesOf(const TextBlock& block, size_t begin, 
             block.attributes.begin() + static_cast<long>(end)};
 }
 
+std::vector<TextRun> TextLayout::DrawnRuns(const TextBlock& block, std::u32string_view line,
+                                           const std::vector<int>& attributes, const std::string& language) {
+    std::vector<TextRun> drawn;
+    for (const TextRun& run : TextRuns::Split(line, attributes)) {
+        std::vector<TextRun> pieces = fonts_.Pieces(run, block.family, language, block.pixelSize);
+        drawn.insert(drawn.end(), std::make_move_iterator(pieces.begin()),
+                     std::make_move_iterator(pieces.end()));
+    }
+    return drawn;
+}
+
 float TextLayout::MeasureLine(const TextBlock& block, std::u32string_view line,
                               const std::vector<int>& attributes) {
     std::string language = FontLibrary::CjkLanguage(line, block.cjkLanguage);
     float width = 0;
-    for (const TextRun& run : TextRuns::Split(line, attributes)) {
+    for (const TextRun& run : DrawnRuns(block, line, attributes, language)) {
         TTF_Font* font = fonts_.FontFor(run, block.family, language, block.pixelSize);
         int w = 0, h = 0;
         TTF_SizeUTF8(font, TextRuns::ToUtf8(run.text).c_str(), &w, &h);
@@ -137,7 +149,7 @@ void TextLayout::PlaceLine(const TextBlock& block, const Line& line, float top, 
     const int lineAscent = TTF_FontAscent(lineFont);
     std::vector<PlacedRun> placed;
     float x = 0;
-    for (const TextRun& run : TextRuns::Split(text, attributes)) {
+    for (const TextRun& run : DrawnRuns(block, text, attributes, language)) {
         TTF_Font* font = fonts_.FontFor(run, block.family, language, block.pixelSize);
         const AtlasEntry& entry = atlas_.Get(font, run.rightToLeft, TextRuns::ToUtf8(run.text));
         // Runs of different fonts share the line's baseline.

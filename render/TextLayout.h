@@ -59,6 +59,9 @@ class TextLayout {
     LaidOutText Build(const TextBlock& block);
     std::vector<Line> BreakParagraph(const TextBlock& block, size_t begin, size_t end);
     std::vector<int> AttributesOf(const TextBlock& block, size_t begin, size_t end) const;
+    // The line's runs left to right, each cut so that one face draws every piece.
+    std::vector<TextRun> DrawnRuns(const TextBlock& block, std::u32string_view line,
+                                   const std::vector<int>& attributes, const std::string& language);
     void PlaceLine(const TextBlock& block, const Line& line, float top, LaidOutText& out);
     static std::string CacheKey(const TextBlock& block);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_ttf.h>
 #include <epoxy/gl.h>
 
 #include <set>
@@ -56,6 +57,24 @@ TEST_F(TextRenderTest, ArabicLettersJoin) {
     float joined = painter.layout().MeasureLine(block, U"\u0628\u0628\u0628\u0628", {});
     EXPECT_GT(single, 0);
     EXPECT_LT(joined, 4 * single * 0.8f);
+}
+
+TEST_F(TextRenderTest, BracketsInArabicComeFromAFaceThatHasThem) {
+    // The Arabic face has no brackets: the run is cut around them, its pieces stand right to left, and
+    // every piece is drawn by a face that has all of its characters.
+    const TextRun run{U"\u0628(\u0628)", TextScript::arabic, true, 0};
+    std::vector<TextRun> pieces = fonts.Pieces(run, "Noto Sans", "", 32);
+    std::vector<std::u32string> texts;
+    for (const TextRun& piece : pieces) {
+        texts.push_back(piece.text);
+        EXPECT_TRUE(piece.rightToLeft);
+        TTF_Font* font = fonts.FontFor(piece, "Noto Sans", "", 32);
+        for (char32_t c : piece.text)
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) << static_cast<int>(c);
+    }
+    EXPECT_EQ(texts, (std::vector<std::u32string>{U")", U"\u0628", U"(", U"\u0628"}));
+    const TextRun covered{U"\u0628\u0628 \u0628", TextScript::arabic, true, 0};
+    EXPECT_EQ(fonts.Pieces(covered, "Noto Sans", "", 32).size(), 1u) << "a run its face covers stays whole";
 }
 
 TEST_F(TextRenderTest, JapaneseAndChineseGetTheirOwnGlyphForms) {
