@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/compat/Overloaded.h"
 #include "engine/core/Log.h"
 #include "engine/net/MessageCodec.h"
 
 namespace vantrek {
 namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// Spelled out: the browser's compiler (clang 14) does not deduce an aggregate's arguments by itself.
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 constexpr auto kPingInterval = std::chrono::seconds(1);
 constexpr auto kRoomListInterval = std::chrono::seconds(1);

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/compat/Overloaded.h"
 #include "engine/core/Log.h"
 #include "engine/net/MessageCodec.h"
 #include "server/relay/RoomRules.h"
 
 namespace vantrek::relay {
 namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
 
 bool Contains(const auto& list, const auto& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
