@@ -184,6 +184,8 @@ std::span<const LanguageText> TextsEnglish() {
         {"otherTapContinue", "Tap to continue"},
         {"otherTapOpen", "Tap to open!"},
         {"notifiContent", "You can be the best! Hurry back and put your skills at test!"},
+        {"topNoScores", "No scores yet"},
+        {"topOffline", "Offline. Tap to try again"},
     });
     return texts;
 }

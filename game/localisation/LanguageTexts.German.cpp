@@ -191,6 +191,8 @@ std::span<const LanguageText> TextsGerman() {
         {"otherTapOpen", "Tippen zum Öffnen!"},
         {"notifiContent",
          "Du kannst es an die Spitze schaffen! Komm schnell zurück und stell dein Können unter Beweis!"},
+        {"topNoScores", "Noch keine Punktzahlen"},
+        {"topOffline", "Offline. Zum Wiederholen tippen"},
     });
     return texts;
 }

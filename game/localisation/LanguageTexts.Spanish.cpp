@@ -188,6 +188,8 @@ std::span<const LanguageText> TextsSpanish() {
         {"otherTapContinue", "Toca para continuar"},
         {"otherTapOpen", "¡Toca para abrir!"},
         {"notifiContent", "¡Puedes ser el número uno! ¡Vuelve pronto y pon a prueba tus habilidades!"},
+        {"topNoScores", "Aún no hay puntuaciones"},
+        {"topOffline", "Sin conexión. Toca para reintentar"},
     });
     return texts;
 }

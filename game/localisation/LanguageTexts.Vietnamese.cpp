@@ -187,6 +187,8 @@ std::span<const LanguageText> TextsVietnamese() {
         {"menuNoteInvite.suffix", " xu/ bạn)</color>. Mời càng nhiều bạn, bạn càng nhận được nhiều xu."},
         {"menuInforEnd.prefix", "điểm trong "},
         {"menuInforEnd.suffix", ", còn bạn thì sao?"},
+        {"topNoScores", "Chưa có điểm nào"},
+        {"topOffline", "Ngoại tuyến. Chạm để thử lại"},
     });
     return texts;
 }

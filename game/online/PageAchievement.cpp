@@ -13,6 +13,7 @@
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
+#include "game/session/TextLoading.h"
 #include "game/visual/EffectUpScore.h"
 
 namespace vantrek {
@@ -61,6 +62,7 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
     X(statusPost)                     \
     X(postEnded)                      \
     X(retryPostSeconds)               \
+    X(offlineAfterSeconds)            \
     X(textPlay)                       \
     X(textShop)                       \
     X(textScore)                      \
@@ -99,6 +101,8 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
         .Method("ButtonShopClick", &PageAchievement::ButtonShopClick)
         .Method("DoubleCoins", &PageAchievement::DoubleCoins)
         .Method("CallReward", &PageAchievement::CallReward)
+        .Method("ButtonRetryClick", &PageAchievement::ButtonRetryClick)
+        .Method("ShowListsOffline", &PageAchievement::ShowListsOffline)
         .Method("BlinkDoubleCoin", &PageAchievement::BlinkDoubleCoin)
         .Method("PostScoreFacebook", &PageAchievement::PostScoreFacebook)
         .Method("GetScoreFacebook", &PageAchievement::GetScoreFacebook)
@@ -110,7 +114,7 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
 namespace {
 
 std::string Rounded(float value) {
-    return std::to_string(Mathf::RoundToInt(value));
+    return std::to_string(Mathf::RoundToInt64(value));
 }
 
 }  // namespace
@@ -123,16 +127,21 @@ PageAchievement::Tab PageAchievement::TabOf(ScoreList list) {
     switch (list) {
         case ScoreList::world:
             return {list,          listTempWorld, parentListWorld, pointListWorld,
-                    panelTopWorld, panelLoadingB, listAvatarWorld};
+                    panelTopWorld, panelLoadingB, listAvatarWorld, stateWorld};
         case ScoreList::country:
-            return {list,          listTempCountry,  parentListCountry, pointListCountry, panelTopCountry,
-                    panelLoadingC, listAvatarCountry};
+            return {list,          listTempCountry,   parentListCountry, pointListCountry, panelTopCountry,
+                    panelLoadingC, listAvatarCountry, stateCountry};
         case ScoreList::multiplayer:
             break;
     }
-    return {
-        list,          listTempMultiplayer,  parentListMultiplayer, pointListMultiplayer, panelTopMultiplayer,
-        panelLoadingD, listAvatarMultiPlayer};
+    return {list,
+            listTempMultiplayer,
+            parentListMultiplayer,
+            pointListMultiplayer,
+            panelTopMultiplayer,
+            panelLoadingD,
+            listAvatarMultiPlayer,
+            stateMultiplayer};
 }
 
 void PageAchievement::CallStart() {
@@ -156,10 +165,7 @@ void PageAchievement::CallStart() {
     ShowStand();
     Modules::showScorePlay = false;
 
-    for (ScoreList list : {ScoreList::country, ScoreList::world, ScoreList::multiplayer}) {
-        const Tab tab = TabOf(list);
-        ShowLoading(tab.panelLoading.Get(), !tab.panelTop);
-    }
+    ShowListsLoading();
 
     FacebookController* controller = FacebookController::Current();
     if (controller) {
@@ -177,7 +183,6 @@ void PageAchievement::CallStart() {
     CancelInvoke("PostScoreFacebook");
     CancelInvoke("GetScoreFacebook");
     CancelInvoke("GetBoardScoreFacebook");
-    CancelInvoke("PostScoreWorld");
     CancelInvoke("PostScore");
     PostScoreFacebook();
     GetScoreFacebook();
@@ -187,8 +192,8 @@ void PageAchievement::CallStart() {
     StopAllRoutines();
     statusPost = false;
     postEnded = false;
+    // The post's first answer asks for the lists.
     if (isOpen()) PostScore();
-    PostScoreWorld();
 }
 
 void PageAchievement::ShowStand() {
@@ -216,6 +221,54 @@ void PageAchievement::ShowStand() {
 void PageAchievement::ShowLoading(GameObject* panel, bool shown) {
     SetShown(panel, shown);
     if (shown) CallOn(panel, "TextLoading", "CallStart");
+}
+
+void PageAchievement::ShowState(const Tab& tab, ListState state) {
+    tab.state = state;
+    GameObject* panel = tab.panelLoading.Get();
+    if (!panel) return;
+    // Only a tab that has given up loading can be tapped to try again.
+    if (auto* press = panel->GetComponent<Button>()) press->interactable = state != ListState::loading;
+    SetShown(panel, true);
+    auto* dots = panel->GetComponent<TextLoading>();
+    if (!dots) return;
+    dots->Stop();
+    const LanguageTextList& texts = state == ListState::loading ? AllLanguages::topLoading
+                                    : state == ListState::empty ? AllLanguages::topNoScores
+                                                                : AllLanguages::topOffline;
+    // Written at once: the dots come only later, and what the panel said before must not stay.
+    LanguageLabel::Title(dots->textLoading.Get(), texts);
+    if (state == ListState::loading) dots->CallStart();
+}
+
+void PageAchievement::ShowListsLoading() {
+    for (ScoreList list : kServerLists) {
+        const Tab tab = TabOf(list);
+        if (tab.panelTop)
+            SetShown(tab.panelLoading.Get(), false);
+        else
+            ShowState(tab, ListState::loading);
+    }
+    CancelInvoke("ShowListsOffline");
+    Invoke("ShowListsOffline", offlineAfterSeconds);
+}
+
+void PageAchievement::ShowListsOffline() {
+    for (ScoreList list : kServerLists) {
+        const Tab tab = TabOf(list);
+        if (!tab.panelTop && tab.state == ListState::loading) ShowState(tab, ListState::offline);
+    }
+}
+
+void PageAchievement::ButtonRetryClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ShowListsLoading();
+    FetchLists();
+    // A refused post goes again now rather than at its next retry; its acceptance refreshes the lists.
+    if (postEnded && !statusPost) {
+        CancelInvoke("PostScore");
+        PostScore();
+    }
 }
 
 void PageAchievement::ChangeAllLanguage() {
@@ -262,37 +315,31 @@ Routine PageAchievement::PostScoreRoutine() {
     const bool firstAnswer = !postEnded;
     statusPost = accepted;
     postEnded = true;
-    if (!accepted) {
-        Invoke("PostScore", retryPostSeconds);
-    } else if (!firstAnswer && isOpen()) {
-        // The lists went out after the refused post; now the player's row is there too.
-        FetchLists();
-    }
+    if (!accepted) Invoke("PostScore", retryPostSeconds);
+    // The lists go out as soon as the first answer came, whatever it was, and again when a retried post
+    // got through, so that the player's row is there too.
+    if (firstAnswer || accepted) PostScoreWorld();
 }
 
 void PageAchievement::PostScoreWorld() {
-    if (!postEnded) {
-        Invoke("PostScoreWorld", 1);
-        return;
-    }
-    if (isOpen()) FetchLists();
+    if (postEnded && isOpen()) FetchLists();
 }
 
 void PageAchievement::FetchLists() {
-    for (ScoreList list : {ScoreList::country, ScoreList::world, ScoreList::multiplayer})
+    for (ScoreList list : kServerLists)
         StartRoutine(GetList(list));
 }
 
 Routine PageAchievement::GetList(ScoreList list) {
-    std::string reply;
+    ScoreListReply reply;
     co_await ScoreClient::GetList(list, reply);
-    const std::vector<ScoreRow> rows = ScoreClient::ParseList(reply);
+    const std::vector<ScoreRow> rows = ScoreClient::ParseList(reply.text);
     const Tab tab = TabOf(list);
     if (!rows.empty()) {
         ShowList(tab, rows);
-    } else if (list != ScoreList::multiplayer && !tab.panelTop) {
-        // Nothing to show yet: the tab keeps loading; a list shown before stays.
-        ShowLoading(tab.panelLoading.Get(), true);
+    } else if (!tab.panelTop) {
+        // A list shown before stays; without one the tab says why it has none.
+        ShowState(tab, reply.answered ? ListState::empty : ListState::offline);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 
 namespace vantrek {
@@ -14,7 +15,7 @@ void CountUpNumber::Reflect(ClassBuilder<CountUpNumber>& t) {
         .Method("CountTo", &CountUpNumber::CountTo);
 }
 
-void CountUpNumber::CountTo(int value) {
+void CountUpNumber::CountTo(float value) {
     target = value;
     elapsed = 0;
     Show();
@@ -30,10 +31,10 @@ void CountUpNumber::Show() {
     Text* label = gameObject().GetComponent<Text>();
     if (!label) return;
     const float share = seconds > 0 ? std::fmin(elapsed / seconds, 1.0f) : 1.0f;
-    label->text = std::to_string(static_cast<int>(std::lround(static_cast<double>(target) * share)));
+    label->text = std::to_string(Mathf::RoundToInt64(static_cast<double>(target) * share));
 }
 
-void CountUpNumber::Start(Text* label, int value) {
+void CountUpNumber::Start(Text* label, float value) {
     if (!label) return;
     CountUpNumber* counter = label->gameObject().GetComponent<CountUpNumber>();
     if (!counter) counter = label->gameObject().AddComponent<CountUpNumber>();

@@ -14,14 +14,15 @@ class CountUpNumber : public Component {
     static void Reflect(ClassBuilder<CountUpNumber>& t);
 
     float seconds = 1;
-    int target = 0;
+    // A best score: it may pass what an int holds.
+    float target = 0;
     float elapsed = 0;
 
-    void CountTo(int value);
+    void CountTo(float value);
     void Update() override;
 
     // Starts the count on the label's own counter, adding one when it has none.
-    static void Start(Text* label, int value);
+    static void Start(Text* label, float value);
 
   private:
     void Show();

@@ -35,7 +35,7 @@ void EffectUpScore::Update() {
 
 void EffectUpScore::Show(float value) {
     Text* label = textEffect ? textEffect.Get() : gameObject().GetComponent<Text>();
-    if (label) label->text = std::to_string(Mathf::RoundToInt(value));
+    if (label) label->text = std::to_string(Mathf::RoundToInt64(value));
 }
 
 }  // namespace vantrek

@@ -65,7 +65,8 @@ TEST(AllLanguagesTest, EveryKeyHasOneEntryPerLanguageAndCardsTheirCount) {
             ++plainKeys;
         }
     }
-    EXPECT_EQ(plainKeys, 131u + 4u);
+    // The first tables' keys, the four built at start, and the leaderboard's no-rows and offline states.
+    EXPECT_EQ(plainKeys, 131u + 4u + 2u);
 }
 
 TEST(AllLanguagesTest, NoEntryIsEmpty) {
