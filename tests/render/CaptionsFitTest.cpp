@@ -98,14 +98,17 @@ class CaptionsFitTest : public ::testing::Test {
     void Check(const std::string& screen, int language) {
         const std::vector<UIDrawItem>& items = UITree::DrawList(world);
         for (size_t i = 0; i < items.size(); ++i) {
+            if (const auto* plate = dynamic_cast<const Image*>(items[i].graphic);
+                plate && plate->drawColor().a > 0)
+                CheckCut(screen + ": " + plate->gameObject().Path(), *plate, items[i].rect, items[i].clip);
             const auto* text = dynamic_cast<const Text*>(items[i].graphic);
             if (!text || text->text.empty() || text->drawColor().a <= 0) continue;
             const LabelText label = LabelText::Of(*text, items[i].rect);
             if (label.block.text.empty() || label.block.width <= 0) continue;
             const LaidOutText& laid = painter.layout().Layout(label.block);
             const std::string where = screen + ": " + text->gameObject().Path() + " in " +
-                                      AllLanguages::listLangShort[static_cast<size_t>(language)] +
-                                      " (\"" + text->text + "\")";
+                                      AllLanguages::listLangShort[static_cast<size_t>(language)] + " (\"" +
+                                      text->text + "\")";
             // The lines' letters must fit, not the leading above the first and below the last.
             const float leading = laid.lineHeight - static_cast<float>(label.block.pixelSize);
             const float wide = laid.width - label.block.width,
@@ -142,7 +145,8 @@ class CaptionsFitTest : public ::testing::Test {
                       const std::vector<UIDrawItem>& items, size_t index) {
         for (size_t j = index + 1; j < items.size(); ++j) {
             const auto* icon = dynamic_cast<const Image*>(items[j].graphic);
-            if (!icon || icon->drawColor().a <= 0 || icon->gameObject().parent() != text.gameObject().parent())
+            if (!icon || icon->drawColor().a <= 0 ||
+                icon->gameObject().parent() != text.gameObject().parent() || IsOverlay(*icon))
                 continue;
             const ScreenRect over = ink.Intersect(items[j].rect);
             if (over.width() > 0 && over.height() > 0)
@@ -151,16 +155,23 @@ class CaptionsFitTest : public ::testing::Test {
         }
     }
 
-    // A label in a view that cannot scroll must stand wholly inside it.
-    void CheckCut(const std::string& where, const Text& text, const ScreenRect& ink,
+    // A picture stretched over its whole parent (a lock over a locked button) covers on purpose.
+    static bool IsOverlay(const Image& image) {
+        const auto* rect = image.gameObject().GetComponent<RectTransform>();
+        return rect && rect->anchorMin == Vector2{0, 0} && rect->anchorMax == Vector2{1, 1};
+    }
+
+    // A label or a plate in a view that cannot scroll must stand wholly inside it.
+    void CheckCut(const std::string& where, const Graphic& graphic, const ScreenRect& ink,
                   const std::optional<ScreenRect>& clip) {
         if (!clip) return;
-        for (const GameObject* o = &text.gameObject(); o; o = o->parent())
+        for (const GameObject* o = &graphic.gameObject(); o; o = o->parent())
             if (o->GetComponent<ScrollRect>()) return;
         const ScreenRect inside = ink.Intersect(*clip);
         if (inside != ink)
             Report(where + " is cut by the edge of its view by " +
-                   std::to_string(std::lround(std::max(ink.height() - inside.height(), ink.width() - inside.width()))) +
+                   std::to_string(
+                       std::lround(std::max(ink.height() - inside.height(), ink.width() - inside.width()))) +
                    " px");
     }
 
@@ -223,9 +234,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 std::vector<Screen> Dialogs() {
     std::vector<Screen> screens;
     const char* filled[][2] = {
-        {"/Canvas/SaveMe", "MessageSaveMe"},     {"/Canvas/NotEnoughKeys", "MessageBuyKeys"},
-        {"/Canvas/Setting", "MessageSetting"},   {"/Canvas/LanguageList", "MessageListLanguage"},
-        {"/Canvas/RateBox", "MessageRate"},      {"/Canvas/ShareFBBox", "MessageShareFB"},
+        {"/Canvas/SaveMe", "MessageSaveMe"},        {"/Canvas/NotEnoughKeys", "MessageBuyKeys"},
+        {"/Canvas/Setting", "MessageSetting"},      {"/Canvas/LanguageList", "MessageListLanguage"},
+        {"/Canvas/RateBox", "MessageRate"},         {"/Canvas/ShareFBBox", "MessageShareFB"},
         {"/Canvas/InviteFBBox", "MessageInviteFB"},
     };
     for (const auto& [path, component] : filled)
@@ -290,10 +301,16 @@ std::vector<Screen> Pages() {
     };
     return {
         {"menu", {}, {}},
-        {"missions", {{"/MainCamera", "PageMainGame", "ButtonMissionsClick", {}}}, {{"/MenuOffers/MissionsBox", "", "off", {}}}},
-        {"challenge", {{"/MainCamera", "PageMainGame", "ButtonChallengeClick", {}}}, {{"/MenuOffers/ChallengeBox", "", "off", {}}}},
+        {"missions",
+         {{"/MainCamera", "PageMainGame", "ButtonMissionsClick", {}}},
+         {{"/MenuOffers/MissionsBox", "", "off", {}}}},
+        {"challenge",
+         {{"/MainCamera", "PageMainGame", "ButtonChallengeClick", {}}},
+         {{"/MenuOffers/ChallengeBox", "", "off", {}}}},
         {"shop", {{"/MainCamera", "PageMainGame", "ButtonShopClick", {}}}, {}},
-        {"shop upgrades", {{shop, "PageShopItems", "ButtonUpgradesClick", {}}}, {{shop, "PageShopItems", "ButtonGoHomeClick", {}}}},
+        {"shop upgrades",
+         {{shop, "PageShopItems", "ButtonUpgradesClick", {}}},
+         {{shop, "PageShopItems", "ButtonGoHomeClick", {}}}},
         {"characters",
          {{"/MainCamera", "PageMainGame", "ButtonHeroClick", {}}},
          {},
