@@ -60,7 +60,7 @@ std::span<const LanguageText> TextsGerman() {
         {"menuCancel", "Abbrechen"},
         {"menuUpVideo", "VIDEO TEILEN"},
         {"menuMissions", "MISSIONEN"},
-        {"menuChallenge", "HERAUSFORDERUNG"},
+        {"menuChallenge", "WORTJAGD"},
         {"menuTitleMissions", "Sammle Gegenstände"},
         {"menuTitleChallenge", "Sammle Buchstaben"},
         {"menuNoMissions", "Keine Missionen"},

@@ -38,7 +38,7 @@ std::span<const LanguageText> TextsPortuguese() {
         {"menuPlay", "JOGAR"},
         {"menuGetHoverboard", "GANHAR HOVERBOARD"},
         {"menuGetKeys", "GANHAR CHAVES"},
-        {"menuShare", "COMPARTILHAR"},
+        {"menuShare", "PARTILHAR"},
         {"menuButtonShare", "COMPARTILHAR AGORA"},
         {"menuNoteShare",
          "Compartilhe este jogo com seus amigos na sua página do Facebook para desbloquear a "

@@ -70,7 +70,7 @@ std::span<const LanguageText> TextsSpanish() {
         {"menuNoteChallenge",
          "Mientras corres, verás letras en la carretera. Recógelas: si reúnes todas las letras de la palabra "
          "de arriba, recibirás un regalo aleatorio."},
-        {"menuTopRun", "CLASIFICACIÓN"},
+        {"menuTopRun", "RÉCORDS"},
         {"menuHero", "HÉROES"},
         {"menuShop", "TIENDA"},
         {"menuOnline", "EN LÍNEA"},
