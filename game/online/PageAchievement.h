@@ -43,6 +43,8 @@ class PageAchievement : public Component {
     Ref<GameObject> doubleCoin;
     Color colorBlinkCoinA{1, 0.78f, 0.2f, 1}, colorBlinkCoinB{1, 0.55f, 0.1f, 1};
     Color colorBlinkTextA{0.2f, 0.12f, 0.02f, 1}, colorBlinkTextB{1, 1, 1, 1};
+    // The video has doubled the last run's coins: its offer is over until the next run.
+    bool coinsDoubled = false;
     // Lists: the templates, the tabs' containers, where a list panel goes, the current panels.
     Ref<GameObject> listTempFriend, listTempCountry, listTempWorld, listTempMultiplayer;
     Ref<GameObject> parentListFriend, parentListCountry, parentListWorld, parentListMultiplayer;
@@ -104,10 +106,13 @@ class PageAchievement : public Component {
     void ShowList(Tab tab, const std::vector<ScoreRow>& rows);
     void ShowLoading(GameObject* panel, bool shown);
     void ShowOnlyTab(const Ref<GameObject>& shown);
-    void ShowStand();
+    void ShowStand(bool afterRun);
     void SetDoubleCoinLook(bool blinkA, bool clickable);
     void FetchLists();
     bool isOpen() const;
+    // The page shows the result of the run just ended: straight after it, or again after a visit to
+    // another page while the run's result still stands (until the next run or the menu).
+    static bool ShowsRun();
 };
 
 }  // namespace vantrek
