@@ -39,6 +39,7 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
     X(colorBlinkCoinB)                \
     X(colorBlinkTextA)                \
     X(colorBlinkTextB)                \
+    X(coinsDoubled)                   \
     X(listTempFriend)                 \
     X(listTempCountry)                \
     X(listTempWorld)                  \
@@ -149,20 +150,21 @@ void PageAchievement::CallStart() {
     float score = Modules::totalScore;
     int coins = Modules::totalCoin;
     CancelInvoke("BlinkDoubleCoin");
-    if (Modules::showScorePlay) {
+    if (Modules::showScorePlay) coinsDoubled = false;
+    const bool afterRun = ShowsRun();
+    if (afterRun) {
         score = Modules::scorePlayer;
-        coins = Modules::coinPlayer;
-        SetDoubleCoinLook(true, true);
-        BlinkDoubleCoin();
-    } else {
-        SetDoubleCoinLook(true, false);
+        coins = Modules::coinPlayer * (coinsDoubled ? 2 : 1);
     }
+    const bool offer = afterRun && !coinsDoubled;
+    SetDoubleCoinLook(true, offer);
+    if (offer) BlinkDoubleCoin();
     if (Text* keys = textKey.Get()) keys->text = std::to_string(Modules::totalKey);
     if (Text* total = textCoin.Get()) total->text = std::to_string(Modules::totalCoin);
     if (EffectUpScore* up = textHighScore.Get()) up->StartEffect(score);
     if (EffectUpScore* up = textHighCoin.Get()) up->StartEffect(static_cast<float>(coins));
     if (Text* best = fbScore.Get()) best->text = Rounded(Modules::totalScore);
-    ShowStand();
+    ShowStand(afterRun);
     Modules::showScorePlay = false;
 
     ShowListsLoading();
@@ -196,15 +198,18 @@ void PageAchievement::CallStart() {
     if (isOpen()) PostScore();
 }
 
-void PageAchievement::ShowStand() {
+bool PageAchievement::ShowsRun() {
+    return Modules::showScorePlay || Modules::statusGame == StatusGame::over;
+}
+
+void PageAchievement::ShowStand(bool afterRun) {
     if (GameObject* shown = mainCharacter.Get()) world().Destroy(shown);
     mainCharacter = {};
     GameObject* model = HeroStand::CurrentCharacter();
     if (!model) return;
     auto* controller = model->GetComponent<HeroController>();
     const GameObject* original = model;
-    if (Modules::showScorePlay && controller && controller->modelIdelStun)
-        original = controller->modelIdelStun.Get();
+    if (afterRun && controller && controller->modelIdelStun) original = controller->modelIdelStun.Get();
     const Vector3 place = pointShowHero ? pointShowHero->transform.position() : Vector3{};
     GameObject* copy = world().Instantiate(*original, Modules::containAchievement.Get(), place);
     copy->SetActive(true);
@@ -214,8 +219,8 @@ void PageAchievement::ShowStand() {
     auto* shownController = copy->GetComponent<HeroController>();
     if (!shownController) return;
     // Only a menu pose: the stand is no run.
-    shownController->SetupShowMenu(Modules::showScorePlay ? 1 : 2);
-    if (!Modules::showScorePlay) shownController->CallAniMenu(shownController->aniIdleMenu, 1, true);
+    shownController->SetupShowMenu(afterRun ? 1 : 2);
+    if (!afterRun) shownController->CallAniMenu(shownController->aniIdleMenu, 1, true);
 }
 
 void PageAchievement::ShowLoading(GameObject* panel, bool shown) {
@@ -452,12 +457,13 @@ void PageAchievement::DoubleCoins() {
 void PageAchievement::CallReward(bool obj) {
     GameObject* button = doubleCoin.Get();
     auto* press = button ? button->GetComponent<Button>() : nullptr;
-    // Paid once a visit: the offer ends with its reward.
+    // Paid once a run: the offer ends with its reward.
     if (!obj || !isOpen() || !press || !press->interactable) return;
     Modules::totalCoin += Modules::coinPlayer;
     Modules::SaveCoin();
     if (Text* total = textCoin.Get()) total->text = std::to_string(Modules::totalCoin);
     if (EffectUpScore* up = textHighCoin.Get()) up->StartEffect(static_cast<float>(Modules::coinPlayer * 2));
+    coinsDoubled = true;
     SetDoubleCoinLook(true, false);
     CancelInvoke("BlinkDoubleCoin");
 }

@@ -45,6 +45,8 @@ class PageAchievement : public Component {
     Ref<GameObject> doubleCoin;
     Color colorBlinkCoinA{1, 0.78f, 0.2f, 1}, colorBlinkCoinB{1, 0.55f, 0.1f, 1};
     Color colorBlinkTextA{0.2f, 0.12f, 0.02f, 1}, colorBlinkTextB{1, 1, 1, 1};
+    // The video has doubled the last run's coins: its offer is over until the next run.
+    bool coinsDoubled = false;
     // Lists: the templates, the tabs' containers, where a list panel goes, the current panels.
     Ref<GameObject> listTempFriend, listTempCountry, listTempWorld, listTempMultiplayer;
     Ref<GameObject> parentListFriend, parentListCountry, parentListWorld, parentListMultiplayer;
@@ -120,10 +122,13 @@ class PageAchievement : public Component {
     // Every tab without a list shows that it loads, until a reply or `offlineAfterSeconds`.
     void ShowListsLoading();
     void ShowOnlyTab(const Ref<GameObject>& shown);
-    void ShowStand();
+    void ShowStand(bool afterRun);
     void SetDoubleCoinLook(bool blinkA, bool clickable);
     void FetchLists();
     bool isOpen() const;
+    // The page shows the result of the run just ended: straight after it, or again after a visit to
+    // another page while the run's result still stands (until the next run or the menu).
+    static bool ShowsRun();
 
     ListState stateCountry = ListState::loading, stateWorld = ListState::loading,
               stateMultiplayer = ListState::loading;

@@ -52,8 +52,8 @@ TEST_F(PageAchievementTest, AfterARunTheRunCountsUpAndThePaidVideoDoublesAndSave
     Modules::coinPlayer = 150;
     Modules::totalCoin = 1150;  // the run's coins are banked already
     Open();
-    EXPECT_EQ(page->textHighScore->valueTarget, 4321);
-    EXPECT_EQ(page->textHighCoin->valueTarget, 150);
+    EXPECT_EQ(page->textHighScore->scoreNew, 4321);
+    EXPECT_EQ(page->textHighCoin->scoreNew, 150);
     EXPECT_TRUE(DoubleCoinButton()->interactable);
     EXPECT_TRUE(page->IsInvoking("BlinkDoubleCoin"));
     EXPECT_FALSE(Modules::showScorePlay);
@@ -66,7 +66,7 @@ TEST_F(PageAchievementTest, AfterARunTheRunCountsUpAndThePaidVideoDoublesAndSave
     EXPECT_EQ(Modules::totalCoin, 1300);
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "1300");
     EXPECT_EQ(page->textCoin->text, "1300");
-    EXPECT_EQ(page->textHighCoin->valueTarget, 300);
+    EXPECT_EQ(page->textHighCoin->scoreNew, 300);
     EXPECT_FALSE(DoubleCoinButton()->interactable);
     EXPECT_FALSE(page->IsInvoking("BlinkDoubleCoin"));
 
@@ -78,8 +78,8 @@ TEST_F(PageAchievementTest, FromTheMenuTheBestAndTheTotalCountUpBesideAGreyedOff
     Modules::totalScore = 777;
     Modules::totalCoin = 90;
     Open();
-    EXPECT_EQ(page->textHighScore->valueTarget, 777);
-    EXPECT_EQ(page->textHighCoin->valueTarget, 90);
+    EXPECT_EQ(page->textHighScore->scoreNew, 777);
+    EXPECT_EQ(page->textHighCoin->scoreNew, 90);
     EXPECT_FALSE(DoubleCoinButton()->interactable);
     EXPECT_EQ(page->doubleCoin->GetComponent<Image>()->color, page->colorBlinkCoinA);
     page->CallReward(true);
