@@ -3,8 +3,11 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "server/relay/DescriptorLimit.h"
 #include "server/relay/RelayServer.h"
 
 namespace {
@@ -13,6 +16,14 @@ std::atomic<bool> gStop{false};
 
 void RequestStop(int) {
     gStop.store(true);
+}
+
+// A deadline given in seconds, from a millisecond to an hour.
+vantrek::relay::Deadlines::Duration Seconds(const std::string& text) {
+    double seconds = vantrek::CommandLine::Number(text);
+    if (seconds < 0.001 || seconds > 3600)
+        throw std::invalid_argument("expects seconds from 0.001 to 3600, got " + text);
+    return vantrek::relay::Deadlines::Duration(static_cast<std::int64_t>(seconds * 1000 + 0.5));
 }
 
 }  // namespace
@@ -40,12 +51,24 @@ int main(int argc, char** argv) {
               udpThreads = static_cast<unsigned>(vantrek::CommandLine::Whole(v, 1, 64));
           }},
          {"--game-version", "V", "game version the relay serves (default v1.0)",
-          [&](const std::string& v) { config.gameVersion = v; }}});
+          [&](const std::string& v) { config.gameVersion = v; }},
+         {"--hello-timeout", "S",
+          "seconds a new connection has to say hello before it is refused (default 5)",
+          [&](const std::string& v) { config.deadlines.hello = Seconds(v); }},
+         {"--upgrade-timeout", "S",
+          "seconds a WebSocket connection has to upgrade before it is closed (default 5)",
+          [&](const std::string& v) { config.deadlines.upgrade = Seconds(v); }},
+         {"--silence-timeout", "S",
+          "seconds a silent browser is kept before it is dropped from its room; it is pinged after half "
+          "(default 10)",
+          [&](const std::string& v) { config.deadlines.silence = Seconds(v); }}});
     try {
         if (!commandLine.Parse(argc, argv)) {
             std::cout << commandLine.Usage();
             return 0;
         }
+        vantrek::Log::Info("vantrek-relay: up to ", vantrek::relay::RaiseDescriptorLimit(),
+                           " open descriptors");
         vantrek::relay::RelayServer server(address, port, webSocketPort, config, udpThreads);
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);

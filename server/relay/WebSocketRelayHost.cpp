@@ -1,12 +1,13 @@
 #include "server/relay/WebSocketRelayHost.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <unordered_map>
 
-#include "engine/core/Log.h"
+#include "server/relay/RepeatedFailureLog.h"
 
 namespace vantrek::relay {
 
@@ -18,18 +19,28 @@ using tcp = asio::ip::tcp;
 namespace {
 // Stream items waiting for a slow link beyond this are dropped: a newer one is on its way.
 constexpr std::size_t kQueuedBeforeDroppingStreams = 4;
+// An accept that failed (most often for want of a free descriptor) is tried again after this: at once,
+// it would fail again at once, and spin.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 }  // namespace
 
 struct WebSocketRelayHost::Impl {
-    Impl(WebSocketRelayHost& owner_, RelayHub& hub_, const std::string& address, std::uint16_t port)
-        : owner(owner_), hub(hub_), acceptor(io, tcp::endpoint(asio::ip::make_address(address), port)) {}
+    Impl(WebSocketRelayHost& owner_, RelayHub& hub_, const std::string& address, std::uint16_t port,
+         const Deadlines& deadlines_)
+        : owner(owner_),
+          hub(hub_),
+          deadlines(deadlines_),
+          acceptor(io, tcp::endpoint(asio::ip::make_address(address), port)) {}
 
     void Accept();
 
     WebSocketRelayHost& owner;
     RelayHub& hub;
+    Deadlines deadlines;
     asio::io_context io;
     tcp::acceptor acceptor;
+    asio::steady_timer acceptRetry{io};
+    RepeatedFailureLog acceptFailures{"relay: WebSocket accept failed"};
     std::unordered_map<PeerId, std::shared_ptr<Session>> sessions;
 };
 
@@ -40,6 +51,9 @@ class WebSocketRelayHost::Session : public std::enable_shared_from_this<Session>
     void Start() {
         ws_.read_message_max(net::kMaxPacketBytes);
         ws_.binary(true);
+        // Beast drops a socket that has not upgraded in time, and pings an open one that has gone quiet.
+        ws_.set_option(
+            websocket::stream_base::timeout{host_.deadlines.upgrade, host_.deadlines.silence, true});
         ws_.async_accept([self = shared_from_this()](beast::error_code error) {
             if (error) return;
             self->peer_ = self->host_.hub.Lock().Attach(self->host_.owner);
@@ -106,16 +120,20 @@ class WebSocketRelayHost::Session : public std::enable_shared_from_this<Session>
 void WebSocketRelayHost::Impl::Accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (error) {
-            Log::Warning("relay: WebSocket accept failed: ", error.message());
-        } else {
-            std::make_shared<Session>(*this, std::move(socket))->Start();
+            acceptFailures.Failed(error.message());
+            acceptRetry.expires_after(kAcceptRetry);
+            acceptRetry.async_wait([this](beast::error_code) { Accept(); });
+            return;
         }
+        // The next accept is asked for first, so that a session that fails to start stops no other.
         Accept();
+        std::make_shared<Session>(*this, std::move(socket))->Start();
     });
 }
 
-WebSocketRelayHost::WebSocketRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port)
-    : impl_(std::make_unique<Impl>(*this, hub, address, port)) {
+WebSocketRelayHost::WebSocketRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port,
+                                       const Deadlines& deadlines)
+    : impl_(std::make_unique<Impl>(*this, hub, address, port, deadlines)) {
     impl_->Accept();
 }
 

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "RelayProcess.h"
+#include "engine/net/WebSocketClientTransport.h"
+#include "engine/services/RealtimeClient.h"
+#include "server/relay/DescriptorLimit.h"
+
+// The real relay under a low descriptor limit, with far more idle sockets at its WebSocket door than it
+// may hold: it neither spins nor floods its log, and drops the idle ones in time for a real player.
+namespace vantrek::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The "Max open files" soft limit of process `pid`.
+long SoftDescriptorLimit(pid_t pid) {
+    std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+    for (std::string line; std::getline(limits, line);) {
+        if (line.rfind("Max open files", 0) == 0)
+            return std::stol(line.substr(std::string("Max open files").size()));
+    }
+    return -1;
+}
+
+std::size_t OpenDescriptors(pid_t pid) {
+    auto entries = std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd");
+    return static_cast<std::size_t>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
+// Seconds of CPU that process `pid` has used, its threads together.
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // After the name in parentheses: state, then eleven numbers, then user and system time.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 0; i < 12; ++i)
+        fields >> skip;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A TCP connection to `port` that will never say anything.
+int IdleSocket(std::uint16_t port) {
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int made = connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where);
+    EXPECT_TRUE(made == 0 || errno == EINPROGRESS) << std::strerror(errno);
+    return fd;
+}
+
+std::size_t LinesWith(const std::string& path, const std::string& text) {
+    std::ifstream log(path);
+    std::size_t count = 0;
+    for (std::string line; std::getline(log, line);)
+        count += line.find(text) != std::string::npos;
+    return count;
+}
+
+TEST(Descriptors, TheRelayRaisesItsDescriptorLimitToTheHardLimit) {
+    RelayProcess relay(RelayLaunch{{}, rlimit{256, 1024}, {}, {}});
+    EXPECT_EQ(SoftDescriptorLimit(relay.pid()), 1024);
+}
+
+TEST(Descriptors, ARealPlayerGetsInPastAThousandIdleSocketsAtALowLimit) {
+    constexpr int kIdle = 1000;
+    if (relay::RaiseDescriptorLimit() < kIdle + 200)
+        GTEST_SKIP() << "the test cannot hold 1,000 sockets itself";
+    std::string files = testing::TempDir() + "relay-descriptors-" + std::to_string(getpid());
+    std::string log = files + ".log";
+    // The sanitizers' check of an object's type probes memory through a pipe, which a process out of
+    // descriptors cannot open: under them, every such check would report a false fault.
+    std::ofstream(files + ".supp") << "vptr_check:*\n";
+    RelayProcess relay(RelayLaunch{{"--websocket-port", "0", "--upgrade-timeout", "0.3", "--hello-timeout", "0.3"},
+                                   rlimit{256, 256},
+                                   log,
+                                   {"UBSAN_OPTIONS=suppressions=" + files + ".supp"}});
+    auto start = Clock::now();
+    double cpuAtStart = CpuSeconds(relay.pid());
+    std::vector<int> idle;
+    for (int i = 0; i < kIdle; ++i)
+        idle.push_back(IdleSocket(relay.webSocketPort()));
+
+    RealtimeClient browser(
+        std::make_unique<net::WebSocketClientTransport>("127.0.0.1", relay.webSocketPort()));
+    ASSERT_TRUE(browser.Connect("v1.0", "Web"));
+    while (!browser.InLobby() && Clock::now() < start + 20s) {
+        browser.Service();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(browser.InLobby()) << "the player never got in";
+
+    // The idle sockets' ends at the relay are closed, while the test still holds its own.
+    while (OpenDescriptors(relay.pid()) > 100 && Clock::now() < start + 20s)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_LE(OpenDescriptors(relay.pid()), 100u);
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_LT(CpuSeconds(relay.pid()) - cpuAtStart, seconds / 2) << "the relay spins on its accept";
+    relay.Stop();
+    for (int fd : idle)
+        close(fd);
+
+    auto failures = LinesWith(log, "WebSocket accept failed");
+    EXPECT_GE(failures, 1u) << "the relay never ran out of descriptors: the test shows nothing";
+    EXPECT_LE(failures, static_cast<std::size_t>(seconds) + 2) << "more than a line a second";
+    std::filesystem::remove(log);
+    std::filesystem::remove(files + ".supp");
+}
+
+}  // namespace
+}  // namespace vantrek::test
