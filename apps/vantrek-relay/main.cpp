@@ -61,7 +61,14 @@ int main(int argc, char** argv) {
          {"--silence-timeout", "S",
           "seconds a silent browser is kept before it is dropped from its room; it is pinged after half "
           "(default 10)",
-          [&](const std::string& v) { config.deadlines.silence = Seconds(v); }}});
+          [&](const std::string& v) { config.deadlines.silence = Seconds(v); }},
+         {"--websocket-connections", "N",
+          "WebSocket connections held at once, more wait to be accepted (default: the descriptor limit "
+          "less 64)",
+          [&](const std::string& v) {
+              config.webSocketConnections =
+                  static_cast<std::size_t>(vantrek::CommandLine::Whole(v, 1, 10'000'000));
+          }}});
     try {
         if (!commandLine.Parse(argc, argv)) {
             std::cout << commandLine.Usage();

@@ -15,4 +15,9 @@ std::uint64_t RaiseDescriptorLimit() {
     return limit.rlim_cur;
 }
 
+std::uint64_t DescriptorLimit() {
+    rlimit limit{};
+    return getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 0;
+}
+
 }  // namespace vantrek::relay

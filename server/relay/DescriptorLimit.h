@@ -8,5 +8,7 @@ namespace vantrek::relay {
 // one on the WebSocket door, and the soft limit a shell gives (often 1024) would cap the players far
 // below what the machine can serve. Returns the limit now in force.
 std::uint64_t RaiseDescriptorLimit();
+// The limit in force now.
+std::uint64_t DescriptorLimit();
 
 }  // namespace vantrek::relay

@@ -31,6 +31,8 @@ struct RelayConfig {
     std::string gameVersion{net::kGameVersion};
     RateLimits limits;
     Deadlines deadlines;
+    // WebSocket connections held at once; 0 for as many as the descriptor limit allows.
+    std::size_t webSocketConnections = 0;
 };
 
 // What the relay turned away.

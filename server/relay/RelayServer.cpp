@@ -46,7 +46,8 @@ RelayServer::RelayServer(const std::string& address, std::uint16_t udpPort,
     for (unsigned i = 0; i < udpThreads; ++i)
         udp_.push_back(std::make_unique<EnetRelayHost>(hub_, address, port));
     if (webSocketPort)
-        webSocket_ = std::make_unique<WebSocketRelayHost>(hub_, address, *webSocketPort, config.deadlines);
+        webSocket_ = std::make_unique<WebSocketRelayHost>(hub_, address, *webSocketPort, config.deadlines,
+                                                          config.webSocketConnections);
 }
 
 std::optional<std::uint16_t> RelayServer::WebSocketPort() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
+
 namespace vantrek::relay {
 
 // An error line for a failure that can come thousands of times a second (an accept that finds no free
@@ -15,12 +17,13 @@ class RepeatedFailureLog {
     using Clock = std::chrono::steady_clock;
 
     // `what` opens every line: "relay: WebSocket accept failed".
-    explicit RepeatedFailureLog(std::string what);
+    explicit RepeatedFailureLog(std::string what, LogLevel level = LogLevel::error);
 
     void Failed(std::string_view why, Clock::time_point now = Clock::now());
 
   private:
     std::string what_;
+    LogLevel level_;
     Clock::time_point nextLine_{};
     std::uint64_t unwritten_ = 0;
 };

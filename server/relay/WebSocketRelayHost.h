@@ -14,11 +14,12 @@ namespace vantrek::relay {
 // WebSocket message per packet of the same message table. The link is ordered and certain, so stream
 // items that pile up behind a slow browser are dropped rather than queued. One thread serves it. A socket
 // that does not upgrade within `deadlines.upgrade` is closed, and a browser silent for `deadlines.silence`
-// is lost, as a player whose link broke.
+// is lost, as a player whose link broke. It holds about `mostConnections` at once (0: as many as the
+// descriptor limit leaves, less some for the rest of the process); more wait to be accepted.
 class WebSocketRelayHost : private ThreadBoundOutput {
   public:
     WebSocketRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port,
-                       const Deadlines& deadlines = {});
+                       const Deadlines& deadlines = {}, std::size_t mostConnections = 0);
     ~WebSocketRelayHost() override;
 
     std::uint16_t Port() const;

@@ -17,7 +17,8 @@
 #include "server/relay/DescriptorLimit.h"
 
 // The real relay under a low descriptor limit, with far more idle sockets at its WebSocket door than it
-// may hold: it neither spins nor floods its log, and drops the idle ones in time for a real player.
+// may hold: it neither runs out of descriptors, nor spins, nor floods its log, and drops the idle ones in
+// time for a real player.
 namespace vantrek::test {
 namespace {
 
@@ -82,15 +83,12 @@ TEST(Descriptors, ARealPlayerGetsInPastAThousandIdleSocketsAtALowLimit) {
     constexpr int kIdle = 1000;
     if (relay::RaiseDescriptorLimit() < kIdle + 200)
         GTEST_SKIP() << "the test cannot hold 1,000 sockets itself";
-    std::string files = testing::TempDir() + "relay-descriptors-" + std::to_string(getpid());
-    std::string log = files + ".log";
-    // The sanitizers' check of an object's type probes memory through a pipe, which a process out of
-    // descriptors cannot open: under them, every such check would report a false fault.
-    std::ofstream(files + ".supp") << "vptr_check:*\n";
-    RelayProcess relay(RelayLaunch{{"--websocket-port", "0", "--upgrade-timeout", "0.3", "--hello-timeout", "0.3"},
-                                   rlimit{256, 256},
-                                   log,
-                                   {"UBSAN_OPTIONS=suppressions=" + files + ".supp"}});
+    std::string log = testing::TempDir() + "relay-descriptors-" + std::to_string(getpid()) + ".log";
+    RelayProcess relay(
+        RelayLaunch{{"--websocket-port", "0", "--upgrade-timeout", "0.3", "--hello-timeout", "0.3"},
+                    rlimit{256, 256},
+                    log,
+                    {}});
     auto start = Clock::now();
     double cpuAtStart = CpuSeconds(relay.pid());
     std::vector<int> idle;
@@ -116,11 +114,12 @@ TEST(Descriptors, ARealPlayerGetsInPastAThousandIdleSocketsAtALowLimit) {
     for (int fd : idle)
         close(fd);
 
-    auto failures = LinesWith(log, "WebSocket accept failed");
-    EXPECT_GE(failures, 1u) << "the relay never ran out of descriptors: the test shows nothing";
-    EXPECT_LE(failures, static_cast<std::size_t>(seconds) + 2) << "more than a line a second";
+    // The door stops at the descriptors it may use, and lets the waiting sockets in as the idle ones go.
+    EXPECT_EQ(LinesWith(log, "WebSocket accept failed"), 0u) << "the relay ran out of descriptors";
+    auto full = LinesWith(log, "WebSocket door full");
+    EXPECT_GE(full, 1u) << "the door was never full: the test shows nothing";
+    EXPECT_LE(full, static_cast<std::size_t>(seconds) + 2) << "more than a line a second";
     std::filesystem::remove(log);
-    std::filesystem::remove(files + ".supp");
 }
 
 }  // namespace
