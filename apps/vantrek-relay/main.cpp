@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     unsigned udpThreads = vantrek::relay::RelayServer::kDefaultUdpThreads;
     vantrek::relay::RelayConfig config;
     vantrek::CommandLine commandLine(
-        "usage: vantrek-relay [options]",
+        "vantrek-relay [options]",
         {{"--bind", "ADDRESS", "address to listen on (default 127.0.0.1)",
           [&](const std::string& v) { address = v; }},
          {"--port", "N", "UDP port, 0 for any free one (default 5055)",
@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
             std::cout << commandLine.Usage();
             return 0;
         }
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "vantrek-relay: " << e.what() << " (see vantrek-relay --help)\n";
+        return 2;
+    }
+    try {
         vantrek::Log::Info("vantrek-relay: up to ", vantrek::relay::RaiseDescriptorLimit(),
                            " open descriptors");
         vantrek::relay::RelayServer server(address, port, webSocketPort, config, udpThreads);

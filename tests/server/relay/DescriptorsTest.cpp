@@ -5,10 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "RelayProcess.h"
@@ -40,20 +40,6 @@ std::size_t OpenDescriptors(pid_t pid) {
     return static_cast<std::size_t>(std::distance(entries, std::filesystem::directory_iterator()));
 }
 
-// Seconds of CPU that process `pid` has used, its threads together.
-double CpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // After the name in parentheses: state, then eleven numbers, then user and system time.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string skip;
-    for (int i = 0; i < 12; ++i)
-        fields >> skip;
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 // A TCP connection to `port` that will never say anything.
 int IdleSocket(std::uint16_t port) {
     int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -66,12 +52,21 @@ int IdleSocket(std::uint16_t port) {
     return fd;
 }
 
-std::size_t LinesWith(const std::string& path, const std::string& text) {
-    std::ifstream log(path);
+struct LogLines {
     std::size_t count = 0;
-    for (std::string line; std::getline(log, line);)
-        count += line.find(text) != std::string::npos;
-    return count;
+    std::size_t mostRepeats = 0;  // the largest "(N times since the last such line)"
+};
+
+LogLines LinesWith(const std::string& path, const std::string& text) {
+    std::ifstream log(path);
+    LogLines found;
+    for (std::string line; std::getline(log, line);) {
+        if (line.find(text) == std::string::npos) continue;
+        ++found.count;
+        if (auto at = line.find(" ("); at != std::string::npos)
+            found.mostRepeats = std::max(found.mostRepeats, std::stoul(line.substr(at + 2)));
+    }
+    return found;
 }
 
 TEST(Descriptors, TheRelayRaisesItsDescriptorLimitToTheHardLimit) {
@@ -90,7 +85,6 @@ TEST(Descriptors, ARealPlayerGetsInPastAThousandIdleSocketsAtALowLimit) {
                     log,
                     {}});
     auto start = Clock::now();
-    double cpuAtStart = CpuSeconds(relay.pid());
     std::vector<int> idle;
     for (int i = 0; i < kIdle; ++i)
         idle.push_back(IdleSocket(relay.webSocketPort()));
@@ -109,16 +103,17 @@ TEST(Descriptors, ARealPlayerGetsInPastAThousandIdleSocketsAtALowLimit) {
         std::this_thread::sleep_for(10ms);
     EXPECT_LE(OpenDescriptors(relay.pid()), 100u);
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    EXPECT_LT(CpuSeconds(relay.pid()) - cpuAtStart, seconds / 2) << "the relay spins on its accept";
     relay.Stop();
     for (int fd : idle)
         close(fd);
 
-    // The door stops at the descriptors it may use, and lets the waiting sockets in as the idle ones go.
-    EXPECT_EQ(LinesWith(log, "WebSocket accept failed"), 0u) << "the relay ran out of descriptors";
+    // The door stops at the descriptors it may use, and lets the waiting sockets in as the idle ones go,
+    // looking again every 100 ms: about ten tries a second, not a spin.
+    EXPECT_EQ(LinesWith(log, "WebSocket accept failed").count, 0u) << "the relay ran out of descriptors";
     auto full = LinesWith(log, "WebSocket door full");
-    EXPECT_GE(full, 1u) << "the door was never full: the test shows nothing";
-    EXPECT_LE(full, static_cast<std::size_t>(seconds) + 2) << "more than a line a second";
+    EXPECT_GE(full.count, 1u) << "the door was never full: the test shows nothing";
+    EXPECT_LE(full.count, static_cast<std::size_t>(seconds) + 2) << "more than a line a second";
+    EXPECT_LE(full.mostRepeats, 20u);
     std::filesystem::remove(log);
 }
 
