@@ -38,6 +38,7 @@ bool RealtimeClient::Connect(const std::string& gameVersion, const std::string& 
     }
     gameVersion_ = gameVersion;
     playerName_ = playerName;
+    droppedByRelay_ = 0;
     state_ = State::connecting;
     transport_->Open();
     return true;
@@ -218,6 +219,12 @@ void RealtimeClient::Handle(const net::Message& message) {
             [&](const net::ObjectCreated& m) { Notify(callbacks.objectCreated, m.object); },
             [&](const net::CallDelivered& m) {
                 Notify(callbacks.remoteCall, RemoteCall{m.senderId, m.viewId, m.method, m.arguments});
+            },
+            [&](const net::Throttled& m) {
+                if (m.dropped > droppedByRelay_)
+                    Log::Warning("realtime: the relay dropped ", m.dropped - droppedByRelay_,
+                                 " messages sent over this player's rate");
+                droppedByRelay_ = m.dropped;
             },
             [&](const net::StreamDelivered& m) {
                 auto [last, fresh] = lastTickIn_.try_emplace(m.viewId, m.tick);

@@ -55,6 +55,10 @@ std::vector<Program> Programs() {
           "--cors-origins",
           "--access-log",
           "--help"}},
+        {"vantrek-relay",
+         VANTREK_RELAY_PATH,
+         {"--bind", "--port", "--websocket-port", "--udp-threads", "--game-version", "--hello-timeout",
+          "--upgrade-timeout", "--silence-timeout", "--websocket-connections", "--help"}},
     };
 #ifdef VANTREK_GAME_PATH
     programs.push_back({"vantrek",
