@@ -60,6 +60,12 @@ RealtimeClient* NetworkMagnager::Client() {
     return service ? &service->client() : nullptr;
 }
 
+std::string NetworkMagnager::OpponentName() {
+    RealtimeClient* client = Client();
+    const size_t other = client && client->IsHost() ? 1 : 0;
+    return other < Modules::listNamePlayer.size() ? Modules::listNamePlayer[other] : std::string();
+}
+
 void NetworkMagnager::EnsureConnected() {
     RealtimeClient* client = Client();
     if (!client) return;

@@ -22,6 +22,7 @@ void RunEffectViewEnemy::Reflect(ClassBuilder<RunEffectViewEnemy>& t) {
         .Field("colorLose", &RunEffectViewEnemy::colorLose)
         .Field("audioEffect", &RunEffectViewEnemy::audioEffect)
         .Field("avatarEnemy", &RunEffectViewEnemy::avatarEnemy)
+        .Field("nameEnemy", &RunEffectViewEnemy::nameEnemy)
         .Field("imageCheck", &RunEffectViewEnemy::imageCheck)
         .Field("imageLoading", &RunEffectViewEnemy::imageLoading)
         .Field("timeShowResult", &RunEffectViewEnemy::timeShowResult)
@@ -49,6 +50,7 @@ void Triggers(GameObject& panel, const std::string& set, const char* reset1, con
 
 void RunEffectViewEnemy::ResetView() {
     RacePictures::Show(avatarEnemy.Get(), RacePictures::enemyAvatar);
+    if (Text* name = nameEnemy.Get()) name->text = NetworkMagnager::OpponentName();
     Triggers(gameObject(), "TriClose", "TriWin", "TriLose");
     if (Image* check = imageCheck.Get()) check->SetSprite(std::string());
     SetShown(imageLoading.Get(), true);

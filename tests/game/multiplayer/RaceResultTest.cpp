@@ -112,6 +112,12 @@ TEST_F(RaceResult, ARaceThatEndsInItsFirstMomentStillHasAResult) {
     EXPECT_TRUE(panel->gameObject().activeSelf());
 }
 
+TEST_F(RaceResult, TheOpponentPanelShowsTheOpponentsNameFromTheStart) {
+    panel->nameEnemy = world.CreateObject("NameEnemy", &panel->gameObject())->AddComponent<Text>();
+    StartRaceAsHost();
+    EXPECT_EQ(panel->nameEnemy->text, "Bob");
+}
+
 TEST_F(RaceResult, TheOpponentPanelComingLateKeepsTheResultDecidedBeforeIt) {
     StartRaceAsHost();
     ASSERT_TRUE(peer.client->LeaveRoom());
