@@ -124,7 +124,12 @@ void RunEffectViewEnemy::HideEffect() {
     gameObject().SetActive(false);
     SetShown(Modules::panelHighScoreNow.Get(), true);
     PageMainGame* page = PageMainGame::OnMainCamera();
-    if (mesWin) CallOn(Modules::mainCharacter.Get(), "HeroController", "SetStopGame");
+    // The race's run ends here, won or lost (a lost connection, a kick): a character still running
+    // stops, and the track stands still under the result rather than running it into the next obstacle
+    // and on to a continue offer.
+    if (Modules::statusGame != StatusGame::over)
+        CallOn(Modules::mainCharacter.Get(), "HeroController", "SetStopGame");
+    Modules::statusGame = StatusGame::stop;
     // The winner ran on until now.
     BankRace();
     if (page) SetShown(page->containUIPlay.Get(), false);
