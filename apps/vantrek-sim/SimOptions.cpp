@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include <limits>
+#include <random>
 #include <regex>
 #include <stdexcept>
 #include <tuple>
@@ -27,10 +28,13 @@ CommandLine OptionsOf(SimOptions& o) {
             Option{"--data-dir", "DIR",
                    "where saved data lives (default: a temporary folder, removed at the end)",
                    [&o](const std::string& v) { o.dataDir = v; }},
-            Option{"--seed", "N", "seed of the random generator, 0 to 4294967295 (default 1)",
+            Option{"--seed", "N",
+                   "seed of the random generator, 0 to 4294967295 (default 1; a race bot draws one, and "
+                   "logs it)",
                    [&o](const std::string& v) {
                        o.seed = static_cast<unsigned>(
                            CommandLine::Whole(v, 0, std::numeric_limits<uint32_t>::max()));
+                       o.seedGiven = true;
                    }},
             Option{"--frame-dt", "S", "game seconds per frame, above 0 and at most 1 (default 1/60)",
                    [&o](const std::string& v) {
@@ -44,8 +48,13 @@ CommandLine OptionsOf(SimOptions& o) {
                    }},
             Option{"--lang", "CODE", "the device's language (default en)",
                    [&o](const std::string& v) { o.language = v; }},
-            Option{"--device-id", "ID", "the device's identifier (default sim-device-0001)",
-                   [&o](const std::string& v) { o.deviceId = v; }},
+            Option{"--device-id", "ID",
+                   "the device's identifier (default sim-device-0001; a race bot keeps one of its own in "
+                   "its data folder)",
+                   [&o](const std::string& v) {
+                       if (v.empty()) throw std::invalid_argument("the identifier is empty");
+                       o.deviceId = v;
+                   }},
             Option{"--now", "YYYY-MM-DDTHH:MM:SS",
                    "a fixed device clock, moved only by the clock op (default: the real clock)",
                    [&o](const std::string& v) {
@@ -85,6 +94,9 @@ SimOptions SimOptions::Parse(int argc, char** argv, const std::string& defaultCo
     o.help = !OptionsOf(o).Parse(argc, argv);
     if (o.autopilot && !o.race)
         throw std::invalid_argument("--autopilot goes with --race (the autopilot op serves the commands)");
+    // Bots started together must not draw the same names, nor post as one player.
+    if (o.race && !o.seedGiven) o.seed = std::random_device{}();
+    if (o.deviceId.empty() && !o.race) o.deviceId = "sim-device-0001";
     return o;
 }
 

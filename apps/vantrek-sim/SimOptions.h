@@ -11,11 +11,12 @@ struct SimOptions {
     std::string contentDir;
     std::string dataDir;  // empty: a fresh temporary folder, removed at the end
     unsigned seed = 1;
+    bool seedGiven = false;  // --seed named it; a race bot without one draws its own
     double frameDt = 1.0 / 60.0;
     int screenWidth = 480;
     int screenHeight = 800;
     std::string language = "en";
-    std::string deviceId = "sim-device-0001";
+    std::string deviceId;  // empty: "sim-device-0001", or for a race bot the one kept in its data folder
     std::optional<std::string> now;  // local date and time; unset: the real clock
     std::string script;              // empty: standard input
     bool render = false;

@@ -71,7 +71,7 @@ void SimSession::SetScreenSize(int width, int height) {
 
 void SimSession::AddPlatformSystems() {
     Device& device = InstallEngineServices(*world_, dataDir_, std::make_unique<SilentAudioBackend>());
-    device.SetUniqueIdentifier(options_.deviceId);
+    if (!options_.deviceId.empty()) device.SetUniqueIdentifier(options_.deviceId);
     device.SetSystemLanguage(options_.language);
     if (options_.now) {
         std::optional<LocalDateTime> now = LocalDateTime::Parse(*options_.now);

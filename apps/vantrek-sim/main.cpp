@@ -5,11 +5,18 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <thread>
+#include <vector>
 
 #include "SimOptions.h"
 #include "SimSession.h"
 #include "engine/core/Log.h"
+#include "engine/web/ImageCodec.h"
+#include "game/multiplayer/RacePictures.h"
+#ifdef VANTREK_HAS_RENDER
+#include "render/TextureLibrary.h"
+#endif
 
 namespace {
 
@@ -44,8 +51,26 @@ void RequestStop(int) {
     gStop.store(true);
 }
 
+// The race bot's picture: the icon of the character it runs, where the build drew the game's icons.
+// Without them it has none, and the other player sees the empty picture.
+void UseCharacterPicture() {
+#ifdef VANTREK_HAS_RENDER
+    const auto file = vantrek::TextureLibrary::ImagesFolder() / "hero001.png";
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    if (auto picture = vantrek::ImageCodec::Decode(bytes)) {
+        vantrek::RacePictures::myAvatar =
+            vantrek::RacePictures::WholeSprite(std::make_shared<vantrek::Texture>(std::move(*picture)));
+        return;
+    }
+    vantrek::Log::Warning("race bot: no picture in ", file.string());
+#endif
+}
+
 // The race bot: its scene played in real time, because the relay and the other player keep real time.
 int RunRaceBot(vantrek::SimSession& session, const vantrek::SimOptions& options) {
+    vantrek::Log::Info("race bot: seed ", options.seed);
+    UseCharacterPicture();
     vantrek::Json loaded = session.Handle(R"({"op":"load","scene":"RaceBot"})");
     if (!loaded.value("ok", false)) {
         std::cerr << "vantrek-sim: the race bot cannot start: " << loaded.value("error", "") << "\n";

@@ -214,14 +214,16 @@ void Autopilot::Update() {
     if (status == StatusGame::over) {
         if (!recorded_) CloseRun();
         restartIn_ -= dt;
-        if (restartIn_ <= 0 && HeroRun::Current() && HeroRun::Current()->StartRun()) {
-            recorded_ = false;
-            boardTried_ = false;
-        }
+        if (restartIn_ <= 0 && HeroRun::Current()) HeroRun::Current()->StartRun();
         return;
     }
     if (status != StatusGame::play && status != StatusGame::flyScene && status != StatusGame::bonusEffect)
         return;
+    if (recorded_) {
+        // A new run, whoever started it (a race bot starts its races' runs).
+        recorded_ = false;
+        boardTried_ = false;
+    }
     Watch(dt);
     if (status != StatusGame::play) return;
     if (!finger_.empty()) {

@@ -2,16 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
 #include "game/demo/HeroRun.h"
-#include "game/multiplayer/MessageFindOpponent.h"
 #include "game/multiplayer/NetworkMagnager.h"
-#include "game/multiplayer/RacePictures.h"
+#include "game/multiplayer/RunEffectViewEnemy.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 
 namespace vantrek {
 
 VANTREK_REGISTER_COMPONENT(RaceBot);
+
+namespace {
+
+// Bot names run from namePrefix1000 to namePrefix9999.
+constexpr int kFirstNumber = 1000, kNumbers = 9000;
+
+}  // namespace
 
 void RaceBot::Reflect(ClassBuilder<RaceBot>& t) {
     t.Field("search", &RaceBot::search)
@@ -20,28 +27,17 @@ void RaceBot::Reflect(ClassBuilder<RaceBot>& t) {
         .Field("racesLost", &RaceBot::racesLost);
 }
 
-Texture RaceBot::Badge(int size) {
-    Texture badge(size, size);
-    const Color back{0.18f, 0.44f, 0.85f, 1}, mark{1, 0.85f, 0.3f, 1};
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            // A "B" of two bowls and a stem, drawn in the middle half of the badge.
-            const float u = static_cast<float>(x) / static_cast<float>(size) - 0.5f;
-            const float v = static_cast<float>(y) / static_cast<float>(size) - 0.5f;
-            const bool stem = u > -0.2f && u < -0.1f && v > -0.3f && v < 0.3f;
-            const float dy = v > 0 ? v - 0.15f : v + 0.15f;
-            const float ring = (u + 0.1f) * (u + 0.1f) / 0.04f + dy * dy / 0.0225f;
-            const bool bowl = u > -0.1f && ring > 0.45f && ring < 1.0f;
-            badge.SetPixel(x, y, stem || bowl ? mark : back);
-        }
-    return badge;
+void RaceBot::Awake() {
+    Modules::LoadDataSave();
+    if (!Prefs::HasKey("NetworkNamePlay")) {
+        Modules::namePlayOnline = namePrefix + std::to_string(kFirstNumber + Random::Range(0, kNumbers));
+        Modules::SaveNetworkNamePlay();
+    }
+    // It has no social account: its rows on the rankings carry its race name.
+    Modules::fbName = Modules::namePlayOnline;
 }
 
 void RaceBot::Start() {
-    if (Modules::namePlayOnline.empty())
-        Modules::namePlayOnline = namePrefix + std::to_string(Random::Range(100, 1000));
-    RacePictures::myAvatar =
-        RacePictures::WholeSprite(std::make_shared<Texture>(Badge(RacePictures::kAvatarSize)));
     Log::Info("race bot ", Modules::namePlayOnline, ": searching");
     SearchAgain();
 }
@@ -58,7 +54,7 @@ void RaceBot::Update() {
     if (!client) return;
     if (!racing_ && Modules::startViewOnline) {
         racing_ = true;
-        Log::Info("race bot: the race starts");
+        Log::Info("race bot ", Modules::namePlayOnline, ": the race starts");
         if (HeroRun* run = HeroRun::Current()) run->StartRun();
         return;
     }
@@ -67,15 +63,22 @@ void RaceBot::Update() {
         CallOn(Modules::networkManager.Get(), "NetworkMagnager", "CancelRoom");
         return;
     }
-    if (racing_ && !client->InRoom()) {
-        racing_ = false;
-        const bool won = Modules::statusGame != StatusGame::over;
-        (won ? racesWon : racesLost) += 1;
-        Modules::startViewOnline = false;
-        Log::Info("race bot: ", won ? "won" : "lost", " (", racesWon, " won, ", racesLost, " lost)");
-    }
+    // The race is over once its result has been shown (or its run left the world, which has none).
+    if (racing_ && !Modules::startViewOnline) RaceOver();
     GameObject* box = search.Get();
     if (!racing_ && box && !box->activeSelf()) SearchAgain();
+}
+
+void RaceBot::RaceOver() {
+    racing_ = false;
+    GameObject* panel = Modules::panelViewEnemy.Get();
+    auto* result = panel ? panel->GetComponent<RunEffectViewEnemy>() : nullptr;
+    const bool won = result && result->statusRun && result->mesWin;
+    (won ? racesWon : racesLost) += 1;
+    Log::Info("race bot ", Modules::namePlayOnline, ": ", won ? "won" : "lost", " (", racesWon, " won, ",
+              racesLost, " lost)");
+    // The winner's run was stopped with the result: a fresh one while it searches.
+    if (HeroRun* run = HeroRun::Current()) run->StartRun();
 }
 
 }  // namespace vantrek

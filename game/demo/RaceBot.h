@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/web/Texture.h"
 
 namespace vantrek {
 
 // A rival for a player alone: it searches a race through the same quick match and race component as a
 // player (`search`, `Modules::networkManager`), runs each race with the scene's run (the autopilot
-// plays it) and searches again after each result. To the relay it is a client like any other.
+// plays it), takes the result as a player's panel does (counted, stored and posted with its best) and
+// searches again once the result has been shown. To the relay it is a client like any other. It keeps
+// its saved data as a player does: a bot without one draws its name (`namePrefix` and a number) and
+// keeps it; its picture is whatever `RacePictures::myAvatar` holds when it starts.
 //
 // JSON: {"type": "RaceBot", "search": "/Search", "namePrefix": "Bot"}
 class RaceBot : public Component {
@@ -20,14 +22,13 @@ class RaceBot : public Component {
     std::string namePrefix = "Bot";
     int racesWon = 0, racesLost = 0;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
-    // The bot's picture: its initial on a coloured badge, so that the opponent sees someone.
-    static Texture Badge(int size);
-
   private:
     void SearchAgain();
+    void RaceOver();
     bool racing_ = false;
 };
 

@@ -54,6 +54,7 @@ void MessageFindOpponent::CallStart() {
     isClose = false;
     roomAsked = false;
     countTime = 3;
+    countingDown_ = false;
     stepsAlone_ = 0;
     waitAlone_ = 0;
     CancelInvoke();
@@ -69,6 +70,7 @@ void MessageFindOpponent::CheckRooms() {
             SetShown(numLoading.Get(), true);
             if (GameObject* number = numLoading.Get())
                 if (auto* label = number->GetComponent<Text>()) label->text = std::to_string(countTime);
+            countingDown_ = true;
             Invoke("RunCountTime", 1);
             return;
         }
@@ -105,6 +107,7 @@ void MessageFindOpponent::RunCountTime() {
         return;
     }
     CancelInvoke();
+    countingDown_ = false;
     CallOn(Modules::networkManager.Get(), "NetworkMagnager", "StartGame");
 }
 
@@ -114,6 +117,7 @@ void MessageFindOpponent::UpdateAvatarEnemy() {
 
 void MessageFindOpponent::ButtonCloseBox() {
     CancelInvoke();
+    countingDown_ = false;
     FireTrigger(&gameObject(), "TriClose");
     if (RealtimeClient* client = NetworkMagnager::Client(); client && client->InRoom())
         CallOn(Modules::networkManager.Get(), "NetworkMagnager", "CancelRoom");

@@ -7,10 +7,11 @@
 namespace vantrek {
 
 // Quick match: joins any open room or opens one, waits for a second player, swaps the pictures,
-// counts 3, 2, 1, 0 and asks the race component to start. The search never gives up until the player
-// closes it: a join request the client could not send is sent again at the next step, and a player
-// waiting alone in a room of its own goes back to searching after a few seconds, so that two players
-// who opened a room each at the same moment still meet.
+// counts 3, 2, 1, 0 and asks the race component to start: the host starts the race, a guest lets the
+// host's start go on, which waits for the guest's "0" when it comes sooner. The search never gives up
+// until the player closes it: a join request the client could not send is sent again at the next
+// step, and a player waiting alone in a room of its own goes back to searching after a few seconds,
+// so that two players who opened a room each at the same moment still meet.
 //
 // JSON: {"type": "MessageFindOpponent", "myAvatar": "Path", "enemyAvatar": "Path", "iconLoading": "Path",
 //        "numLoading": "Path", "minWaitAlone": 4, "maxWaitAlone": 8}
@@ -32,6 +33,9 @@ class MessageFindOpponent : public Component {
     // The search itself left its room to look again: the race component keeps the dialog open.
     bool searchingAgain = false;
 
+    // From the countdown's "3" until its "0".
+    bool CountingDown() const { return countingDown_; }
+
     void Start() override;
     void OnDestroy() override;
 
@@ -48,6 +52,7 @@ class MessageFindOpponent : public Component {
     RealtimeService::ListenerId listener_ = 0;
     int stepsAlone_ = 0;
     int waitAlone_ = 0;
+    bool countingDown_ = false;
 };
 
 }  // namespace vantrek

@@ -1,5 +1,7 @@
 #include "game/multiplayer/NetworkMagnager.h"
 
+#include <utility>
+
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -58,6 +60,12 @@ RealtimeClient* NetworkMagnager::Client() {
     return service ? &service->client() : nullptr;
 }
 
+std::string NetworkMagnager::OpponentName() {
+    RealtimeClient* client = Client();
+    const size_t other = client && client->IsHost() ? 1 : 0;
+    return other < Modules::listNamePlayer.size() ? Modules::listNamePlayer[other] : std::string();
+}
+
 void NetworkMagnager::EnsureConnected() {
     RealtimeClient* client = Client();
     if (!client) return;
@@ -112,7 +120,12 @@ void NetworkMagnager::SyncAvatar() {
 
 void NetworkMagnager::StartGame() {
     RealtimeClient* client = Client();
-    if (!client || !client->IsHost()) return;
+    if (!client) return;
+    if (!client->IsHost()) {
+        // The guest's own "0": the host's start, held until now, goes on.
+        if (std::exchange(syncServerHeld_, false)) AnswerSyncServer();
+        return;
+    }
     client->CloseRoom();
     client->CreateObject(tranSyncServer);
     Call(net::CallTarget::others, "SendSyncServer");
@@ -140,6 +153,7 @@ void NetworkMagnager::ResetRoom() {
     SetShown(cameraRender.Get(), false);
     Modules::listNamePlayer = {};
     askedToJoin_.clear();
+    syncServerHeld_ = false;
     NamesChanged();
     // Every race ends with a result, even one whose panel has not been shown yet.
     if (Modules::startViewOnline)
@@ -345,6 +359,16 @@ void NetworkMagnager::SetUpReading(GameObject* sync) {
 }
 
 void NetworkMagnager::SendSyncServer() {
+    // The host counted down first; a guest still counting answers at its own "0", so that both count
+    // to the end.
+    if (MessageFindOpponent* search = Search(); search && search->CountingDown()) {
+        syncServerHeld_ = true;
+        return;
+    }
+    AnswerSyncServer();
+}
+
+void NetworkMagnager::AnswerSyncServer() {
     SetUpReading(world().Find("/" + tranSyncServer + "(Clone)"));
     if (RealtimeClient* client = Client()) client->CreateObject(tranSyncClient);
     Call(net::CallTarget::host, "SendSyncClient");

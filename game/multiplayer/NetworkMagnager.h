@@ -49,12 +49,15 @@ class NetworkMagnager : public Component {
     // Connects to the relay with the player's online name unless the client is connected or connecting.
     static void EnsureConnected();
     static RealtimeClient* Client();
+    // The other name in the room's list (the host's own is first), "" before it came.
+    static std::string OpponentName();
     // Stores the race counters just changed and posts them with the score from the session's manager, so
     // a race's result reaches the ranking at once; one that cannot be posted now stays stored until a
     // later post is accepted.
     static void PostRaceCounters();
 
     void SyncAvatar();
+    // On the host, the start handshake; on a guest, the host's start held for its countdown goes on.
     void StartGame();
     void KickPlayer();
     void CancelRoom();
@@ -90,6 +93,8 @@ class NetworkMagnager : public Component {
     void NamesChanged();
     MessageFindOpponent* Search() const;
     void SetUpReading(GameObject* sync);
+    // The guest's part of the start handshake: read the host's view, make its own, answer the host.
+    void AnswerSyncServer();
     bool Call(net::CallTarget target, const std::string& method, std::vector<net::Argument> arguments = {});
 
     RealtimeService::ListenerId listener_ = 0;
@@ -98,6 +103,8 @@ class NetworkMagnager : public Component {
     std::vector<Ref<GameObject>> created_;
     // Guests whose join request was taken in this room.
     std::set<std::uint32_t> askedToJoin_;
+    // The host's "SendSyncServer" came while this guest's quick match still counted down.
+    bool syncServerHeld_ = false;
 };
 
 }  // namespace vantrek

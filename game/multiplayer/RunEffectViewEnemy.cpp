@@ -22,6 +22,7 @@ void RunEffectViewEnemy::Reflect(ClassBuilder<RunEffectViewEnemy>& t) {
         .Field("colorLose", &RunEffectViewEnemy::colorLose)
         .Field("audioEffect", &RunEffectViewEnemy::audioEffect)
         .Field("avatarEnemy", &RunEffectViewEnemy::avatarEnemy)
+        .Field("nameEnemy", &RunEffectViewEnemy::nameEnemy)
         .Field("imageCheck", &RunEffectViewEnemy::imageCheck)
         .Field("imageLoading", &RunEffectViewEnemy::imageLoading)
         .Field("timeShowResult", &RunEffectViewEnemy::timeShowResult)
@@ -49,6 +50,7 @@ void Triggers(GameObject& panel, const std::string& set, const char* reset1, con
 
 void RunEffectViewEnemy::ResetView() {
     RacePictures::Show(avatarEnemy.Get(), RacePictures::enemyAvatar);
+    if (Text* name = nameEnemy.Get()) name->text = NetworkMagnager::OpponentName();
     Triggers(gameObject(), "TriClose", "TriWin", "TriLose");
     if (Image* check = imageCheck.Get()) check->SetSprite(std::string());
     SetShown(imageLoading.Get(), true);
@@ -122,7 +124,12 @@ void RunEffectViewEnemy::HideEffect() {
     gameObject().SetActive(false);
     SetShown(Modules::panelHighScoreNow.Get(), true);
     PageMainGame* page = PageMainGame::OnMainCamera();
-    if (mesWin) CallOn(Modules::mainCharacter.Get(), "HeroController", "SetStopGame");
+    // The race's run ends here, won or lost (a lost connection, a kick): a character still running
+    // stops, and the track stands still under the result rather than running it into the next obstacle
+    // and on to a continue offer.
+    if (Modules::statusGame != StatusGame::over)
+        CallOn(Modules::mainCharacter.Get(), "HeroController", "SetStopGame");
+    Modules::statusGame = StatusGame::stop;
     // The winner ran on until now.
     BankRace();
     if (page) SetShown(page->containUIPlay.Get(), false);

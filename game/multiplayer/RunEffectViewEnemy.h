@@ -16,8 +16,8 @@ namespace vantrek {
 // the result box.
 //
 // JSON: {"type": "RunEffectViewEnemy", "textMessage": "Path", "colorWin": [0, 1, 0, 1],
-//        "colorLose": [1, 0, 0, 1], "audioEffect": "clip", "avatarEnemy": "Path", "imageCheck": "Path",
-//        "imageLoading": "Path", "timeShowResult": 2.5}
+//        "colorLose": [1, 0, 0, 1], "audioEffect": "clip", "avatarEnemy": "Path", "nameEnemy": "Path",
+//        "imageCheck": "Path", "imageLoading": "Path", "timeShowResult": 2.5}
 class RunEffectViewEnemy : public Component {
     VANTREK_COMPONENT(RunEffectViewEnemy)
     static void Reflect(ClassBuilder<RunEffectViewEnemy>& t);
@@ -27,6 +27,8 @@ class RunEffectViewEnemy : public Component {
     Color colorLose{1, 0, 0, 1};
     std::shared_ptr<const AudioClip> audioEffect;
     Ref<Image> avatarEnemy;
+    // The opponent's name beside its picture.
+    Ref<Text> nameEnemy;
     Ref<Image> imageCheck;
     Ref<GameObject> imageLoading;
     float timeShowResult = 2.5f;

@@ -30,6 +30,31 @@ TEST_F(QuickMatch, JoinsTheWaitingPlayerCountsDownAndTheHostStarts) {
     EXPECT_FALSE(Modules::startViewOnline);
 }
 
+// The host saw the second player a moment sooner, so its "0" and its start come while the guest still
+// counts: the guest counts on to its own "0" before it answers, and the race starts only then.
+TEST_F(QuickMatch, TheGuestCountsToZeroBeforeAnsweringAHostWhoCountedDownFirst) {
+    JoinPeer();
+    GameObject* number = world.CreateObject("Number", &search->gameObject());
+    Text* label = number->AddComponent<Text>();
+    search->numLoading = number;
+    search->CallStart();
+    ASSERT_EQ(label->text, "3");
+    ASSERT_TRUE(peer.client->CreateObject("PreSyncServer"));
+    ASSERT_TRUE(peer.Call(net::CallTarget::others, "SendSyncServer"));
+
+    std::vector<std::string> shown;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (shown.empty() || shown.back() != label->text) shown.push_back(label->text);
+            return peer.Received("SendSyncClient");
+        },
+        std::chrono::seconds(10)));
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1", "0"}));
+    ASSERT_TRUE(peer.Call(net::CallTarget::all, "SendStartGame"));
+    ASSERT_TRUE(RunUntil([&] { return Modules::startViewOnline; }));
+    EXPECT_FALSE(search->gameObject().activeSelf());
+}
+
 TEST_F(QuickMatch, WithNobodyWaitingItOpensARoomAndWaits) {
     search->CallStart();
     ASSERT_TRUE(RunUntil([&] { return client().InRoom(); }));

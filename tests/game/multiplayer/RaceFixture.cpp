@@ -13,7 +13,7 @@ bool RacePeer::Received(const std::string& method) const {
     return std::any_of(calls.begin(), calls.end(), [&](const RemoteCall& c) { return c.method == method; });
 }
 
-RaceFixture::RaceFixture() {
+RelayWorld::RelayWorld() {
     Launch();
     Modules::linkPost = noScoreServer.Url("/vantrek/PostScoreVantrek.php");
     RacePictures::myAvatar.reset();
@@ -33,7 +33,14 @@ RaceFixture::RaceFixture() {
     callbacks.objectCreated = [this](const net::ObjectInfo& object) { peer.objects.push_back(object); };
     callbacks.roomLeft = [this] { peer.events.push_back("left"); };
     callbacks.otherPlayerLeft = [this](const net::PlayerInfo&) { peer.events.push_back("other left"); };
+    EXPECT_TRUE(peer.client->Connect("v1.0", "Bob"));
+}
 
+RelayWorld::~RelayWorld() {
+    world.SetContent(nullptr);
+}
+
+RaceFixture::RaceFixture() {
     Modules::namePlayOnline = "Alice";
     GameObject* searchBox = world.CreateObject("Search");
     search = searchBox->AddComponent<MessageFindOpponent>();
@@ -52,15 +59,10 @@ RaceFixture::RaceFixture() {
     world.Frame(1.0 / 60);
 
     EXPECT_TRUE(client().Connect("v1.0", Modules::namePlayOnline));
-    EXPECT_TRUE(peer.client->Connect("v1.0", "Bob"));
     EXPECT_TRUE(RunUntil([&] { return client().InLobby() && peer.client->InLobby(); }));
 }
 
-RaceFixture::~RaceFixture() {
-    world.SetContent(nullptr);
-}
-
-void RaceFixture::Step() {
+void RelayWorld::Step() {
     relay.Pump();
     world.Frame(1.0 / 60);
     relay.Pump();
@@ -68,7 +70,7 @@ void RaceFixture::Step() {
     relay.Pump();
 }
 
-bool RaceFixture::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+bool RelayWorld::RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
@@ -78,7 +80,7 @@ bool RaceFixture::RunUntil(const std::function<bool()>& done, std::chrono::milli
     return true;
 }
 
-void RaceFixture::RunFor(std::chrono::milliseconds time) {
+void RelayWorld::RunFor(std::chrono::milliseconds time) {
     const auto end = std::chrono::steady_clock::now() + time;
     RunUntil([&] { return std::chrono::steady_clock::now() >= end; }, time + std::chrono::seconds(1));
 }

@@ -37,12 +37,13 @@ struct InProcessRelay {
     relay::LoopbackRelay relay;
 };
 
-// This device: the race component, the quick match and the opponent panel on a world whose realtime
-// service talks to an in-process relay; the player is "Alice", the peer "Bob".
-class RaceFixture : public InProcessRelay, public GameStateFixture {
+// A launched session on a world whose realtime service talks to an in-process relay, and a peer connected
+// there as "Bob". A race's result is posted at once; here no score server takes it unless a test names
+// one, so the counters stay as the race left them.
+class RelayWorld : public InProcessRelay, public GameStateFixture {
   protected:
-    RaceFixture();
-    ~RaceFixture() override;
+    RelayWorld();
+    ~RelayWorld() override;
 
     // One frame here, the relay and the peer in between.
     void Step();
@@ -51,6 +52,19 @@ class RaceFixture : public InProcessRelay, public GameStateFixture {
     void RunFor(std::chrono::milliseconds time);
 
     RealtimeClient& client() { return service->client(); }
+
+    RefusingPort noScoreServer;
+    relay::LoopbackTransport* link = nullptr;
+    RealtimeService* service = nullptr;
+    ContentLibrary content{VANTREK_CONTENT_DIR};
+    RacePeer peer;
+};
+
+// This device: the race component, the quick match and the opponent panel, the player "Alice".
+class RaceFixture : public RelayWorld {
+  protected:
+    RaceFixture();
+
     // This player opens a room and the peer joins it, each name now on both sides.
     void HostWithPeer();
     // The peer opens a room and this player joins it, the name list exchanged.
@@ -58,13 +72,6 @@ class RaceFixture : public InProcessRelay, public GameStateFixture {
     // Through the start handshake with this player as host: the race runs on this side.
     void StartRaceAsHost();
 
-    // A race's result is posted at once; here no score server takes it, so the counters stay as the race
-    // left them.
-    RefusingPort noScoreServer;
-    relay::LoopbackTransport* link = nullptr;
-    RealtimeService* service = nullptr;
-    ContentLibrary content{VANTREK_CONTENT_DIR};
-    RacePeer peer;
     NetworkMagnager* race = nullptr;
     MessageFindOpponent* search = nullptr;
     RunEffectViewEnemy* panel = nullptr;

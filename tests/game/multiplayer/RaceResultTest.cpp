@@ -112,6 +112,29 @@ TEST_F(RaceResult, ARaceThatEndsInItsFirstMomentStillHasAResult) {
     EXPECT_TRUE(panel->gameObject().activeSelf());
 }
 
+// A race won in its first second used to leave the stopped character running into the next obstacle
+// under the result box, and on to a continue offer.
+TEST_F(RaceResult, TheRaceRunEndsWithItsResultWonOrLost) {
+    for (const bool win : {true, false}) {
+        StartRaceAsHost();
+        Modules::statusGame = StatusGame::play;
+        ASSERT_TRUE(win ? peer.client->LeaveRoom() : client().LeaveRoom());
+        ASSERT_TRUE(RunUntil([&] { return !Modules::startViewOnline; }, std::chrono::seconds(10)));
+        EXPECT_EQ(Modules::statusGame, StatusGame::stop) << (win ? "won" : "lost");
+        EXPECT_EQ(panel->mesWin, win);
+        if (!win) break;
+        ASSERT_TRUE(peer.client->LeaveRoom() || !peer.client->InRoom());
+        ASSERT_TRUE(RunUntil([&] { return peer.client->InLobby() && client().InLobby(); }));
+        peer.calls.clear();
+    }
+}
+
+TEST_F(RaceResult, TheOpponentPanelShowsTheOpponentsNameFromTheStart) {
+    panel->nameEnemy = world.CreateObject("NameEnemy", &panel->gameObject())->AddComponent<Text>();
+    StartRaceAsHost();
+    EXPECT_EQ(panel->nameEnemy->text, "Bob");
+}
+
 TEST_F(RaceResult, TheOpponentPanelComingLateKeepsTheResultDecidedBeforeIt) {
     StartRaceAsHost();
     ASSERT_TRUE(peer.client->LeaveRoom());

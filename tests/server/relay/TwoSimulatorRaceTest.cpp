@@ -150,8 +150,8 @@ TEST_F(TwoSimulatorRace, QuickMatchCountsDownStartsAndTheCrashDecidesWithTheThir
         return Active(*a, "/Canvas/ResultOnline") && Active(*b, "/Canvas/ResultOnline");
     })) << a->Log()
         << b->Log();
-    EXPECT_EQ(b->Get("/Canvas/Play/TextEffectWinLose/Lines/BonusAmount#Text.text"), "+1000 coins");
-    EXPECT_FALSE(Active(*a, "/Canvas/Play/TextEffectWinLose/Lines/BonusAmount"));
+    EXPECT_EQ(b->Get("/Canvas/TextEffectWinLose/Lines/BonusAmount#Text.text"), "+1000 coins");
+    EXPECT_FALSE(Active(*a, "/Canvas/TextEffectWinLose/Lines/BonusAmount"));
     b->Command(Click("/Canvas/ResultOnline/ButtonOkay"));
     EXPECT_EQ(b->Get("Modules.statusGame"), "menu");
 }
