@@ -147,22 +147,29 @@ void HeroController::Update() {
     RunBackHero();
     RunFlyBalloon();
     if (Rigidbody* body = Body(); body && body->IsSleeping()) body->WakeUp();
-    if (Modules::statusGame != StatusGame::play) return;
     const Vector3 p = transform().position();
-    if (Modules::useBonus && p.y < -5) {
+    if (Modules::statusGame == StatusGame::play && Modules::useBonus && p.y < -5) {
         SetDownBonusRoad(0);
         return;
     }
-    if (p.y < -50 || p.x > 10 || p.x < -10) {
-        Modules::startViewOnline = false;
-        // No result for a run that left the world, but the room is left so that the opponent is told.
-        if (GameObject* race = Modules::networkManager.Get()) {
-            race->SendMessage("ResetRoom");
-            race->SendMessage("CancelRoom");
+    // Out of the world in any state: a run still going ends; one already over is held where it is, so
+    // that nothing falls for ever.
+    if (p.y >= -50 && p.x <= 10 && p.x >= -10) return;
+    if (Modules::statusGame == StatusGame::over) {
+        if (Rigidbody* body = Body()) {
+            body->isKinematic = true;
+            body->velocity = Vector3::zero();
         }
-        Modules::statusGame = StatusGame::over;
-        Modules::HandleGameOver();
+        return;
     }
+    Modules::startViewOnline = false;
+    // No result for a run that left the world, but the room is left so that the opponent is told.
+    if (GameObject* race = Modules::networkManager.Get()) {
+        race->SendMessage("ResetRoom");
+        race->SendMessage("CancelRoom");
+    }
+    Modules::statusGame = StatusGame::over;
+    Modules::HandleGameOver();
 }
 
 Rigidbody* HeroController::Body() const {
