@@ -93,13 +93,16 @@ void HeroController::Reflect(ClassBuilder<HeroController>& t) {
         .Field("numberLaneOld", &HeroController::numberLaneOld)
         .Field("numberLaneNew", &HeroController::numberLaneNew)
         .Field("typeCollider", &HeroController::typeCollider)
-        .Field("checkEnterExitCol", &HeroController::checkEnterExitCol)
+        .Field("checkEnterExitCol", &HeroController::checkEnterExitCol,
+               Optional{"the object last stood on, in a run"})
         .Field("valueChallenge", &HeroController::valueChallenge)
         .Field("indexChallenge", &HeroController::indexChallenge)
-        .Field("itemCamera", &HeroController::itemCamera)
-        .Field("skisHide", &HeroController::skisHide)
-        .Field("skisNow", &HeroController::skisNow)
-        .Field("myHotAirBalloon", &HeroController::myHotAirBalloon)
+        .Field("itemCamera", &HeroController::itemCamera,
+               Optional{"the gate the camera follows for a moment"})
+        .Field("skisHide", &HeroController::skisHide, Optional{"the board put away during a balloon flight"})
+        .Field("skisNow", &HeroController::skisNow, Optional{"the board under the runner while it rides one"})
+        .Field("myHotAirBalloon", &HeroController::myHotAirBalloon,
+               Optional{"the balloon while the runner carries one"})
         .Field("speedFlying", &HeroController::speedFlying)
         .Field("timeFlying", &HeroController::timeFlying)
         .Field("runTimeFlying", &HeroController::runTimeFlying)

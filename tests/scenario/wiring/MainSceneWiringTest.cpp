@@ -24,10 +24,11 @@
 namespace vantrek::test {
 namespace {
 
-// Every object of the world that content built, active or not: the scene's roots and the templates
-// they used.
-void EachObject(World& world, const std::function<void(GameObject&)>& visit) {
-    std::vector<GameObject*> stack{&world.templateRoot()};
+// Every object of the scenes on the screen, active or not, and with `templates` the templates they
+// used.
+void EachObject(World& world, bool templates, const std::function<void(GameObject&)>& visit) {
+    std::vector<GameObject*> stack;
+    if (templates) stack.push_back(&world.templateRoot());
     for (const auto& root : world.roots())
         stack.push_back(root.get());
     while (!stack.empty()) {
@@ -83,8 +84,7 @@ TEST_F(MainSceneWiring, EveryReferenceOfTheMainSceneIsSetUnlessItsFieldSaysWhyNo
     std::vector<std::string> unset;
     for (const std::string& name : UnsetReferences(*ClassRegistry::FindStatic("Modules"), nullptr))
         unset.push_back("Modules." + name);
-    EachObject(world, [&](GameObject& object) {
-        if (&object == &world.templateRoot()) return;
+    EachObject(world, false, [&](GameObject& object) {
         for (const auto& component : object.components())
             for (const std::string& name : UnsetReferences(component->classInfo(), component.get()))
                 unset.push_back(PathOf(object) + "#" + component->classInfo().name + "." + name);
@@ -154,7 +154,7 @@ TEST_F(MainSceneWiring, EachSceneReferencePointsAtAnObjectOfItsKind) {
 
 TEST_F(MainSceneWiring, TheComponentsTheMainGameNeedsAreInTheContent) {
     std::set<std::string> present;
-    EachObject(world, [&](GameObject& object) {
+    EachObject(world, true, [&](GameObject& object) {
         for (const auto& component : object.components())
             present.insert(component->classInfo().name);
     });
