@@ -110,7 +110,6 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(textTapToPlay)           \
     X(textButMission)          \
     X(textButChallenge)        \
-    X(textButUpVideo)          \
     X(textButTopRun)           \
     X(textButHero)             \
     X(textButShop)             \
@@ -119,14 +118,18 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(textButInvite)           \
     X(textButApply)            \
     X(textButCancel)           \
-    X(textFindOpponents)       \
     X(textTitleBonusFirst)     \
     X(textContentBonusFirst)   \
-    X(textButtonBonusFirst)    \
-    X(textNoteGetFree)
+    X(textButtonBonusFirst)
     VANTREK_PAGE_FIELDS(VANTREK_PAGE_FIELD)
 #undef VANTREK_PAGE_FIELDS
 #undef VANTREK_PAGE_FIELD
+    t.Field("textButUpVideo", &PageMainGame::textButUpVideo,
+            Optional{"the pause box and the continue offer fill their own video captions"});
+    t.Field("textFindOpponents", &PageMainGame::textFindOpponents,
+            Optional{"the quick-match box fills its own title"});
+    t.Field("textNoteGetFree", &PageMainGame::textNoteGetFree,
+            Optional{"each free-reward box explains itself (CooldownReward.textInfo)"});
     t.Field("parentCam", &PageMainGame::parentCam,
             Optional{"a rig that lifts the camera with the saved ground; the main scene's camera is a root "
                      "whose menu pose the MainPage machine writes"})

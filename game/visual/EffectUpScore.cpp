@@ -10,7 +10,8 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(EffectUpScore);
 
 void EffectUpScore::Reflect(ClassBuilder<EffectUpScore>& t) {
-    t.Field("textEffect", &EffectUpScore::textEffect)
+    t.Field("textEffect", &EffectUpScore::textEffect,
+            Optional{"the Text on the same object when there is none"})
         .Field("timeEffect", &EffectUpScore::timeEffect)
         .Field("valueTarget", &EffectUpScore::valueTarget)
         .Field("runTime", &EffectUpScore::runTime)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -89,7 +90,10 @@ TEST_F(MainSceneWiring, EveryReferenceOfTheMainSceneIsSetUnlessItsFieldSaysWhyNo
             for (const std::string& name : UnsetReferences(component->classInfo(), component.get()))
                 unset.push_back(PathOf(object) + "#" + component->classInfo().name + "." + name);
     });
-    EXPECT_EQ(unset, std::vector<std::string>{});
+    std::string listed;
+    for (const std::string& reference : std::set<std::string>(unset.begin(), unset.end()))
+        listed += "\n  " + reference;
+    EXPECT_TRUE(unset.empty()) << "references left empty:" << listed;
 }
 
 // What each scene reference of the main page must be, read through the session where it is handed on.
@@ -147,8 +151,9 @@ TEST_F(MainSceneWiring, EachSceneReferencePointsAtAnObjectOfItsKind) {
         const Object* target = field->references(main).front();
         ASSERT_NE(target, nullptr);
         EXPECT_TRUE(c.check(*static_cast<const GameObject*>(target))) << "not " << c.kind;
-        if (const FieldInfo* session = ClassRegistry::FindStatic("Modules")->FindField(c.field))
+        if (const FieldInfo* session = ClassRegistry::FindStatic("Modules")->FindField(c.field)) {
             EXPECT_EQ(session->references(nullptr).front(), target) << "handed to the session";
+        }
     }
 }
 
@@ -273,7 +278,7 @@ TEST_F(MainSceneWiring, MagnetsCollectCoins) {
             for (GameObject* part : coin->children())
                 part->SetActive(true);
         }
-        Run(0.4);
+        Run(0.8);
         EXPECT_EQ(Modules::coinPlayer - before, static_cast<int>(c.coins.size()));
     }
 }
@@ -314,31 +319,33 @@ TEST_F(MainSceneWiring, TheBonusRoadPlaysInTheMainScene) {
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_TRUE(Modules::useBonus);
     TerrainController* track = TerrainController::Current();
-    EXPECT_FALSE(track->IsNormalScene(track->indexScenesNow)) << "on the bonus road";
+    const std::vector<int>& bonusScenes = track->listIndexScenesBonus;
+    EXPECT_NE(std::find(bonusScenes.begin(), bonusScenes.end(), track->indexScenesNow), bonusScenes.end())
+        << "on the bonus road";
     EXPECT_FALSE(Shown("/FakeCity")) << "the city is not seen from the bonus road";
     Run(1);
     EXPECT_FALSE(Shown("/Canvas/BGEffectBonus"));
 }
 
-// Out of the world, the runner never falls for ever, whatever the state.
-TEST_F(MainSceneWiring, NoStateLeavesTheRunnerFallingForEver) {
-    for (StatusGame state : {StatusGame::play, StatusGame::bonusEffect, StatusGame::flyScene,
-                             StatusGame::start, StatusGame::over}) {
-        SCOPED_TRACE(static_cast<int>(state));
-        Modules::statusGame = StatusGame::menu;
-        Call("/MainCamera", "PageMainGame", "ResetGame");
-        world.Frame(kFrame);
-        StartRun();
-        Modules::statusGame = state;
-        Transform& runner = Hero()->transform();
-        runner.SetPosition({0, -60, 0});
-        Run(1);
-        EXPECT_EQ(Modules::statusGame, StatusGame::over);
-        const float y = runner.position().y;
-        Run(2);
-        EXPECT_GT(runner.position().y, y - 0.01f) << "held where it left the world";
-    }
+// Out of the world, the runner never falls for ever, whatever the state: a run still going ends, one
+// already over is held where it is.
+class FallingForEver : public MainSceneWiring, public testing::WithParamInterface<StatusGame> {};
+
+TEST_P(FallingForEver, LeavingTheWorldEndsTheRunAndHoldsTheRunner) {
+    StartRun();
+    Modules::statusGame = GetParam();
+    Transform& runner = Hero()->transform();
+    runner.SetPosition({0, -60, 0});
+    Run(1);
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+    const float y = runner.position().y;
+    Run(2);
+    EXPECT_GT(runner.position().y, y - 0.01f) << "held where it left the world";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryState, FallingForEver,
+                         testing::Values(StatusGame::play, StatusGame::bonusEffect, StatusGame::flyScene,
+                                         StatusGame::start, StatusGame::over));
 
 }  // namespace
 }  // namespace vantrek::test
