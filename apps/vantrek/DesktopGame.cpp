@@ -278,7 +278,7 @@ void DesktopGame::TourRunParts(const std::function<void(const std::string&)>& sa
     RunFrames(8);
     save("03-powerups");
     CallOnHero("RunFunctionItem", {"roadBonus", 0, false});
-    RunFrames(20);
+    RunFrames(45);
     save("03-bonus-cover");
     for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i)
         RunFrames(1);

@@ -127,6 +127,7 @@ void HeroController::Reflect(ClassBuilder<HeroController>& t) {
         .Method("RemoveGuide", &HeroController::RemoveGuide)
         .Method("UpdateFarEnemy", &HeroController::UpdateFarEnemy)
         .Method("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe)
+        .Method("ShowPanelCrack", &HeroController::ShowPanelCrack)
         .Method("SetBackObjectFollow", &HeroController::SetBackObjectFollow)
         .Method("DestroyBalloon", &HeroController::DestroyBalloon)
         .Method("CheckEffectBonusDone", &HeroController::CheckEffectBonusDone)
@@ -155,10 +156,13 @@ void HeroController::Update() {
         SetDownBonusRoad(0);
         return;
     }
-    // Out of the world in any state: a run still going ends; one already over is held where it is, so
-    // that nothing falls for ever.
+    // Out of the world in any state: a run still going ends; otherwise (a run already over, a runner
+    // left behind by the menu's reset) it is held where it is, so that nothing falls for ever.
     if (p.y >= -50 && p.x <= 10 && p.x >= -10) return;
-    if (Modules::statusGame == StatusGame::over) {
+    const StatusGame state = Modules::statusGame;
+    const bool running = state == StatusGame::start || state == StatusGame::play ||
+                         state == StatusGame::flyScene || state == StatusGame::bonusEffect;
+    if (!running || gameObject().destroyPending()) {
         if (Rigidbody* body = Body()) {
             body->isKinematic = true;
             body->velocity = Vector3::zero();

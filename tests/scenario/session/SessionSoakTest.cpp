@@ -30,6 +30,11 @@ class SessionSoak : public RealGame {
         hero->CallMethod(move, {false});
     }
 
+    size_t PopUps(const std::string& anchor) {
+        GameObject* object = world.Find(anchor);
+        return object ? object->childCount() : 0;
+    }
+
     Autopilot* pilot = nullptr;
 };
 
@@ -118,6 +123,10 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
         }
         ASSERT_EQ(Modules::statusGame, StatusGame::menu) << "the run came back to the menu";
         Run(0.1);
+        // The counters' "+n" pop-ups come and go every 2 s in the menu; the count is taken between them.
+        for (int i = 0;
+             i < 60 && (PopUps("/Canvas/Menu/Skis/AddPoint") || PopUps("/Canvas/Menu/Keys/AddPoint")); ++i)
+            world.Frame(kFrame);
         if (session == 1) menuObjects = CountWorldObjects(world);
         if (session >= 1) {
             EXPECT_EQ(CountWorldObjects(world), menuObjects);
