@@ -271,8 +271,8 @@ void DesktopGame::TourFreeRewardBoxes(const std::function<void(const std::string
 }
 
 void DesktopGame::TourRunParts(const std::function<void(const std::string&)>& save) {
-    // The power-ups' models on the runner and the multiplier's "+n", then the bonus road: its cover
-    // and the road itself.
+    // The power-ups' models on the runner and the multiplier's "+n", then the bonus road: its cover,
+    // the road itself and the way back.
     for (const char* item : {"magnet", "sneaker", "xpoint"})
         CallOnHero("RunFunctionItem", {item, 0, false});
     RunFrames(8);
@@ -284,6 +284,14 @@ void DesktopGame::TourRunParts(const std::function<void(const std::string&)>& sa
         RunFrames(1);
     RunFrames(60);
     save("03-bonus-road");
+    // Off the road's edge: the way back to the normal track, under the cover again.
+    if (GameObject* hero = Modules::mainCharacter.Get()) hero->transform.SetPosition({0, -6, 0});
+    auto covered = [] {
+        const GameObject* cover = Modules::panelBGEffectBonus.Get();
+        return cover && cover->activeSelf();
+    };
+    for (int i = 0; i < 600 && (!Modules::runAffterDownBonus || covered()); ++i)
+        RunFrames(1);
 }
 
 void DesktopGame::TourProgressionPages(const std::function<void(const std::string&)>& save) {

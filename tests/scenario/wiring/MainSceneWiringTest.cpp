@@ -325,6 +325,18 @@ TEST_F(MainSceneWiring, TheBonusRoadPlaysInTheMainScene) {
     EXPECT_FALSE(Shown("/FakeCity")) << "the city is not seen from the bonus road";
     Run(1);
     EXPECT_FALSE(Shown("/Canvas/BGEffectBonus"));
+
+    // Falling off the road ends it: the cover comes again and lifts over the normal track.
+    Hero()->transform().SetPosition({0, -6, 0});
+    Run(0.5);
+    EXPECT_TRUE(Shown("/Canvas/BGEffectBonus"));
+    for (int i = 0; i < 60 * 10 && (!Modules::runAffterDownBonus || Shown("/Canvas/BGEffectBonus")); ++i)
+        world.Frame(kFrame);
+    EXPECT_FALSE(Shown("/Canvas/BGEffectBonus")) << "the way out does not hang";
+    EXPECT_EQ(std::find(bonusScenes.begin(), bonusScenes.end(), track->indexScenesNow), bonusScenes.end())
+        << "back on the normal track";
+    EXPECT_TRUE(Shown("/FakeCity"));
+    EXPECT_GT(Hero()->transform().position().y, -5) << "on the track again";
 }
 
 // Out of the world, the runner never falls for ever, whatever the state: a run still going ends, one
