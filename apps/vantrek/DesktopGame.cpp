@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "apps/vantrek/FrameLimiter.h"
 #include "engine/core/Log.h"
@@ -195,6 +196,10 @@ int DesktopGame::TakeScreenshots() {
         RunFrames(1);
     RunFrames(90);
     save("02-" + world_->sceneName());
+    // The menu counters' first tick (2 s after the menu came): a first launch's stock pops up.
+    RunFrames(35);
+    save("02-menu-counters");
+    TourFreeRewardBoxes(save);
     Input::FeedPointerDown({display_->window().width() / 2.0f, display_->window().height() / 2.0f});
     RunFrames(1);
     Input::FeedPointerUp();
@@ -205,6 +210,7 @@ int DesktopGame::TakeScreenshots() {
     SDL_PushEvent(&left);
     RunFrames(30);
     save("03-run");
+    TourRunParts(save);
     Input::FeedKey(Input::kBackKey);
     RunFrames(40);
     save("04-pause");
@@ -226,6 +232,10 @@ int DesktopGame::TakeScreenshots() {
     }
     CallOnObject("/Canvas/PauseBox", "MessagePauseGame", "ButtonCloseClick");
     RunFrames(240);
+    // A crash into the back of something cracks the screen's glass.
+    CallOnHero("ShowPanelCrack", {});
+    RunFrames(5);
+    save("07-crash");
     // A crash as the character reports it: the run is over and the continue offer opens.
     Modules::statusGame = StatusGame::over;
     if (GameObject* offer = world_->Find("/Canvas/SaveMe")) {
@@ -237,6 +247,53 @@ int DesktopGame::TakeScreenshots() {
     save("07-continue");
     TourProgressionPages(save);
     return 0;
+}
+
+void DesktopGame::CallOnHero(const std::string& method, const std::vector<Json>& args) {
+    GameObject* hero = Modules::mainCharacter.Get();
+    Component* controller = hero ? hero->GetComponent("HeroController") : nullptr;
+    if (controller)
+        controller->CallMethod(method, args);
+    else
+        Log::Info("screenshot tour: no character for ", method);
+}
+
+void DesktopGame::TourFreeRewardBoxes(const std::function<void(const std::string&)>& save) {
+    const std::tuple<const char*, const char*, const char*, const char*> boxes[] = {
+        {"ButtonKeyMenuClick", "/Canvas/GetKeysBox", "CooldownKey", "02-free-keys"},
+        {"ButtonSkisMenuClick", "/Canvas/GetSkisBox", "CooldownSkis", "02-free-boards"},
+    };
+    for (const auto& [button, box, component, shot] : boxes) {
+        CallOnObject("/MainCamera", "PageMainGame", button);
+        RunFrames(30);
+        save(shot);
+        CallOnObject(box, component, "ButtonCloseClick");
+        RunFrames(30);
+    }
+}
+
+void DesktopGame::TourRunParts(const std::function<void(const std::string&)>& save) {
+    // The power-ups' models on the runner and the multiplier's "+n", then the bonus road: its cover,
+    // the road itself and the way back.
+    for (const char* item : {"magnet", "sneaker", "xpoint"})
+        CallOnHero("RunFunctionItem", {item, 0, false});
+    RunFrames(8);
+    save("03-powerups");
+    CallOnHero("RunFunctionItem", {"roadBonus", 0, false});
+    RunFrames(45);
+    save("03-bonus-cover");
+    for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i)
+        RunFrames(1);
+    RunFrames(60);
+    save("03-bonus-road");
+    // Off the road's edge: the way back to the normal track, under the cover again.
+    if (GameObject* hero = Modules::mainCharacter.Get()) hero->transform.SetPosition({0, -6, 0});
+    auto covered = [] {
+        const GameObject* cover = Modules::panelBGEffectBonus.Get();
+        return cover && cover->activeSelf();
+    };
+    for (int i = 0; i < 600 && (!Modules::runAffterDownBonus || covered()); ++i)
+        RunFrames(1);
 }
 
 void DesktopGame::TourProgressionPages(const std::function<void(const std::string&)>& save) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "apps/vantrek/DesktopOptions.h"
 #include "engine/core/ContentLibrary.h"
@@ -39,6 +40,9 @@ class DesktopGame {
     void RunFrames(int count);
     int TakeScreenshots();
     void TourProgressionPages(const std::function<void(const std::string&)>& save);
+    void TourFreeRewardBoxes(const std::function<void(const std::string&)>& save);
+    void TourRunParts(const std::function<void(const std::string&)>& save);
+    void CallOnHero(const std::string& method, const std::vector<Json>& args);
     // Calls a handler of the scene by its object and component, as a button bound to it would.
     void CallOnObject(const std::string& path, const std::string& component, const std::string& method,
                       const std::vector<Json>& args = {});

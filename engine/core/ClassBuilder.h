@@ -91,6 +91,18 @@ class ClassBuilder {
             name, [variable](auto*) -> F& { return *variable; }, [](void*, const void*, const RefRemap&) {});
     }
 
+    // A reference field that may stay empty in a finished scene, for the reason given.
+    template <class Member>
+    ClassBuilder& Field(const char* name, Member member, Optional optional) {
+        Field(name, member);
+        for (FieldInfo& field : info_.fields) {
+            if (field.name != name) continue;
+            if (!field.isReference()) throw std::logic_error(info_.name + "." + name + " is no reference");
+            field.optional = optional.reason;
+        }
+        return *this;
+    }
+
     template <class C, class R, class... A>
     ClassBuilder& Method(const char* name, R (C::*fn)(A...)) {
         static_assert(std::is_base_of_v<C, T>);
@@ -123,6 +135,8 @@ class ClassBuilder {
                            SetAll<F>(access(o), [&](F& value) { SetValuePart(value, part, j, r); });
                        },
                        copy};
+        if constexpr (ReferenceField<F>)
+            info.references = [access](const void* o) { return ReferenceTargets<F>::Of(access(o)); };
         Place(info_.fields, inheritedFields_, std::move(info), "field");
         return *this;
     }

@@ -312,6 +312,38 @@ struct FieldTraits<Ref<T>> {
     }
 };
 
+// The objects a reference field names (a Ref or a list of them), an empty one as null: what a check of
+// a finished scene reads. Other field types name none.
+template <class T>
+struct ReferenceTargets;
+
+template <class T>
+struct ReferenceTargets<Ref<T>> {
+    static std::vector<const Object*> Of(const Ref<T>& v) { return {v.Get()}; }
+};
+
+template <class T>
+struct ReferenceTargets<std::vector<Ref<T>>> {
+    static std::vector<const Object*> Of(const std::vector<Ref<T>>& v) {
+        std::vector<const Object*> out;
+        for (const Ref<T>& item : v)
+            out.push_back(item.Get());
+        return out;
+    }
+};
+
+template <class T>
+concept ReferenceField = requires(const T& v) {
+    ReferenceTargets<T>::Of(v);
+};
+
+// Marks a reference field that may stay empty in a finished scene, with the reason: "made by every
+// menu reset", "only during a race". A reference field not marked must be set wherever its class is
+// used in the game's scenes.
+struct Optional {
+    const char* reason;
+};
+
 // One reflected field: read as JSON, write from JSON (whole or a part of it), copy between two
 // instances. A value that is refused is a ContentError (whatever the field type's traits threw) and
 // leaves the field as it was; the caller names the field, as content does with its file and object.
@@ -322,6 +354,12 @@ struct FieldInfo {
     std::function<void(void* instance, ValuePath part, const Json& value, const RefResolver& resolver)>
         setPart;
     std::function<void(void* dst, const void* src, const RefRemap& remap)> copy;
+    // Reference fields only: what the field names now (ReferenceTargets).
+    std::function<std::vector<const Object*>(const void* instance)> references;
+    // Why a reference field may stay empty; "" when it must be set.
+    std::string optional;
+
+    bool isReference() const { return static_cast<bool>(references); }
 };
 
 // One method callable by name, with its number of arguments.

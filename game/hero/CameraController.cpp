@@ -22,7 +22,8 @@ void CameraController::Reflect(ClassBuilder<CameraController>& t) {
         .Field("mesStartFollow", &CameraController::mesStartFollow)
         .Field("velocityPoint", &CameraController::velocityPoint)
         .Field("velocityRotate", &CameraController::velocityRotate)
-        .Field("objectFollow", &CameraController::objectFollow)
+        .Field("objectFollow", &CameraController::objectFollow,
+               Optional{"the runner, once a run has started"})
         .Field("heightBasic", &CameraController::heightBasic)
         .Field("heightUnder", &CameraController::heightUnder)
         .Field("numConver", &CameraController::numConver)

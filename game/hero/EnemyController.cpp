@@ -33,7 +33,7 @@ void EnemyController::Reflect(ClassBuilder<EnemyController>& t) {
         .Field("oldDistanceEnemy", &EnemyController::oldDistanceEnemy)
         .Field("mesMoveNearFar", &EnemyController::mesMoveNearFar)
         .Field("overGame", &EnemyController::overGame)
-        .Field("myHero", &EnemyController::myHero)
+        .Field("myHero", &EnemyController::myHero, Optional{"the runner it follows, once a run has started"})
         .Field("pointNewEnemy", &EnemyController::pointNewEnemy)
         .Field("speedMove", &EnemyController::speedMove)
         .Field("pointFinalMove", &EnemyController::pointFinalMove)

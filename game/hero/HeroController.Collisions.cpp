@@ -336,7 +336,7 @@ void HeroController::ShowPanelCrack() {
 }
 
 void HeroController::RebornSkis() {
-    Effects::Play(Modules::parSkisCollider.Get());
+    Effects::PlayAt(Modules::parSkisCollider.Get(), transform().position());
     Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
     if (GameObject* hero = Modules::mainCharacter.Get())
         ClearTheWay(hero->transform.position(), Modules::rangeReborn * Modules::speedGame);

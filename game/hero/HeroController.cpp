@@ -93,13 +93,16 @@ void HeroController::Reflect(ClassBuilder<HeroController>& t) {
         .Field("numberLaneOld", &HeroController::numberLaneOld)
         .Field("numberLaneNew", &HeroController::numberLaneNew)
         .Field("typeCollider", &HeroController::typeCollider)
-        .Field("checkEnterExitCol", &HeroController::checkEnterExitCol)
+        .Field("checkEnterExitCol", &HeroController::checkEnterExitCol,
+               Optional{"the object last stood on, in a run"})
         .Field("valueChallenge", &HeroController::valueChallenge)
         .Field("indexChallenge", &HeroController::indexChallenge)
-        .Field("itemCamera", &HeroController::itemCamera)
-        .Field("skisHide", &HeroController::skisHide)
-        .Field("skisNow", &HeroController::skisNow)
-        .Field("myHotAirBalloon", &HeroController::myHotAirBalloon)
+        .Field("itemCamera", &HeroController::itemCamera,
+               Optional{"the gate the camera follows for a moment"})
+        .Field("skisHide", &HeroController::skisHide, Optional{"the board put away during a balloon flight"})
+        .Field("skisNow", &HeroController::skisNow, Optional{"the board under the runner while it rides one"})
+        .Field("myHotAirBalloon", &HeroController::myHotAirBalloon,
+               Optional{"the balloon while the runner carries one"})
         .Field("speedFlying", &HeroController::speedFlying)
         .Field("timeFlying", &HeroController::timeFlying)
         .Field("runTimeFlying", &HeroController::runTimeFlying)
@@ -124,6 +127,7 @@ void HeroController::Reflect(ClassBuilder<HeroController>& t) {
         .Method("RemoveGuide", &HeroController::RemoveGuide)
         .Method("UpdateFarEnemy", &HeroController::UpdateFarEnemy)
         .Method("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe)
+        .Method("ShowPanelCrack", &HeroController::ShowPanelCrack)
         .Method("SetBackObjectFollow", &HeroController::SetBackObjectFollow)
         .Method("DestroyBalloon", &HeroController::DestroyBalloon)
         .Method("CheckEffectBonusDone", &HeroController::CheckEffectBonusDone)
@@ -147,22 +151,32 @@ void HeroController::Update() {
     RunBackHero();
     RunFlyBalloon();
     if (Rigidbody* body = Body(); body && body->IsSleeping()) body->WakeUp();
-    if (Modules::statusGame != StatusGame::play) return;
     const Vector3 p = transform().position();
-    if (Modules::useBonus && p.y < -5) {
+    if (Modules::statusGame == StatusGame::play && Modules::useBonus && p.y < -5) {
         SetDownBonusRoad(0);
         return;
     }
-    if (p.y < -50 || p.x > 10 || p.x < -10) {
-        Modules::startViewOnline = false;
-        // No result for a run that left the world, but the room is left so that the opponent is told.
-        if (GameObject* race = Modules::networkManager.Get()) {
-            race->SendMessage("ResetRoom");
-            race->SendMessage("CancelRoom");
+    // Out of the world in any state: a run still going ends; otherwise (a run already over, a runner
+    // left behind by the menu's reset) it is held where it is, so that nothing falls for ever.
+    if (p.y >= -50 && p.x <= 10 && p.x >= -10) return;
+    const StatusGame state = Modules::statusGame;
+    const bool running = state == StatusGame::start || state == StatusGame::play ||
+                         state == StatusGame::flyScene || state == StatusGame::bonusEffect;
+    if (!running || gameObject().destroyPending()) {
+        if (Rigidbody* body = Body()) {
+            body->isKinematic = true;
+            body->velocity = Vector3::zero();
         }
-        Modules::statusGame = StatusGame::over;
-        Modules::HandleGameOver();
+        return;
     }
+    Modules::startViewOnline = false;
+    // No result for a run that left the world, but the room is left so that the opponent is told.
+    if (GameObject* race = Modules::networkManager.Get()) {
+        race->SendMessage("ResetRoom");
+        race->SendMessage("CancelRoom");
+    }
+    Modules::statusGame = StatusGame::over;
+    Modules::HandleGameOver();
 }
 
 Rigidbody* HeroController::Body() const {

@@ -85,7 +85,8 @@ void MessageListLanguage::Update() {
 
 void ButtonLanguage::Reflect(ClassBuilder<ButtonLanguage>& t) {
     t.Field("indexLang", &ButtonLanguage::indexLang)
-        .Field("listLanguageBox", &ButtonLanguage::listLanguageBox);
+        .Field("listLanguageBox", &ButtonLanguage::listLanguageBox,
+               Optional{"given by the list to each row it makes from this one"});
     t.Method("ClickButton", &ButtonLanguage::ClickButton);
 }
 

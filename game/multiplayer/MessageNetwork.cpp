@@ -30,7 +30,8 @@ void MessageNetwork::Reflect(ClassBuilder<MessageNetwork>& t) {
         .Field("roomBox", &MessageNetwork::roomBox)
         .Field("listTempMultiPlayer", &MessageNetwork::listTempMultiPlayer)
         .Field("pointListMultiPlayer", &MessageNetwork::pointListMultiPlayer)
-        .Field("panelTopMultiPlayer", &MessageNetwork::panelTopMultiPlayer)
+        .Field("panelTopMultiPlayer", &MessageNetwork::panelTopMultiPlayer,
+               Optional{"the ranking shown, made when it arrives"})
         .Field("statusPost", &MessageNetwork::statusPost);
     t.Method("CallStart", &MessageNetwork::CallStart)
         .Method("UpdateRooms", &MessageNetwork::UpdateRooms)

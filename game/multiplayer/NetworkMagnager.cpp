@@ -26,8 +26,8 @@ void NetworkMagnager::Reflect(ClassBuilder<NetworkMagnager>& t) {
         .Field("tranSyncClient", &NetworkMagnager::tranSyncClient)
         .Field("imageShowLive", &NetworkMagnager::imageShowLive)
         .Field("cameraRender", &NetworkMagnager::cameraRender)
-        .Field("syncWrite", &NetworkMagnager::syncWrite)
-        .Field("syncRead", &NetworkMagnager::syncRead)
+        .Field("syncWrite", &NetworkMagnager::syncWrite, Optional{"only during a race"})
+        .Field("syncRead", &NetworkMagnager::syncRead, Optional{"only during a race"})
         .Field("panelViewEnemy", &NetworkMagnager::panelViewEnemy)
         .Field("panelTextEffectWinLose", &NetworkMagnager::panelTextEffectWinLose)
         .Field("parentResultOnline", &NetworkMagnager::parentResultOnline);

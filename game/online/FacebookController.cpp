@@ -16,8 +16,10 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(FacebookController);
 
 void FacebookController::Reflect(ClassBuilder<FacebookController>& t) {
-    t.Field("panelListFriend", &FacebookController::panelListFriend)
-        .Field("panelGetInfo", &FacebookController::panelGetInfo)
+    t.Field("panelListFriend", &FacebookController::panelListFriend,
+            Optional{"lent by the leaderboard each time it opens"})
+        .Field("panelGetInfo", &FacebookController::panelGetInfo,
+               Optional{"built from the friend list once scores came"})
         .Field("isPostDone", &FacebookController::isPostDone)
         .Field("isGetDone", &FacebookController::isGetDone)
         .Field("getEnemy", &FacebookController::getEnemy)

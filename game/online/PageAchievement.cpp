@@ -27,7 +27,6 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
     X(textCoin)                       \
     X(textHighScore)                  \
     X(textHighCoin)                   \
-    X(mainCharacter)                  \
     X(pointShowHero)                  \
     X(scaleShowHero)                  \
     X(fbAvatar)                       \
@@ -52,9 +51,6 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
     X(pointListCountry)               \
     X(pointListWorld)                 \
     X(pointListMultiplayer)           \
-    X(panelTopCountry)                \
-    X(panelTopWorld)                  \
-    X(panelTopMultiplayer)            \
     X(panelFBLogin)                   \
     X(panelLoadingA)                  \
     X(panelLoadingB)                  \
@@ -71,16 +67,12 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
     X(textNoName)                     \
     X(textTopFriendA)                 \
     X(textTopFriendB)                 \
-    X(textTopFriendC)                 \
     X(textTopCountryA)                \
     X(textTopCountryB)                \
-    X(textTopCountryC)                \
     X(textTopWorldA)                  \
     X(textTopWorldB)                  \
-    X(textTopWorldC)                  \
     X(textTopMultiplayerA)            \
     X(textTopMultiplayerB)            \
-    X(textTopMultiplayerC)            \
     X(textLoginFB)                    \
     X(textNoteBonus)                  \
     X(textLoadingA)                   \
@@ -90,6 +82,22 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
     VANTREK_ACHIEVEMENT_FIELDS(VANTREK_ACHIEVEMENT_FIELD)
 #undef VANTREK_ACHIEVEMENT_FIELDS
 #undef VANTREK_ACHIEVEMENT_FIELD
+    t.Field("mainCharacter", &PageAchievement::mainCharacter,
+            Optional{"the character on the stand, made when the page opens"});
+    t.Field("panelTopCountry", &PageAchievement::panelTopCountry,
+            Optional{"the list shown, made when one arrives"});
+    t.Field("panelTopWorld", &PageAchievement::panelTopWorld,
+            Optional{"the list shown, made when one arrives"});
+    t.Field("panelTopMultiplayer", &PageAchievement::panelTopMultiplayer,
+            Optional{"the list shown, made when one arrives"});
+    t.Field("textTopFriendC", &PageAchievement::textTopFriendC,
+            Optional{"a third line of the tab's caption, which the layout leaves out"});
+    t.Field("textTopCountryC", &PageAchievement::textTopCountryC,
+            Optional{"a third line of the tab's caption, which the layout leaves out"});
+    t.Field("textTopWorldC", &PageAchievement::textTopWorldC,
+            Optional{"a third line of the tab's caption, which the layout leaves out"});
+    t.Field("textTopMultiplayerC", &PageAchievement::textTopMultiplayerC,
+            Optional{"a third line of the tab's caption, which the layout leaves out"});
     t.Method("CallStart", &PageAchievement::CallStart)
         .Method("ChangeAllLanguage", &PageAchievement::ChangeAllLanguage)
         .Method("ButtonLoginFacebook", &PageAchievement::ButtonLoginFacebook)

@@ -17,7 +17,8 @@ VANTREK_REGISTER_COMPONENT(PageHighScore);
 
 void PageHighScore::Reflect(ClassBuilder<PageHighScore>& t) {
     t.Field("textHighScore", &PageHighScore::textHighScore)
-        .Field("myHero", &PageHighScore::myHero)
+        .Field("myHero", &PageHighScore::myHero,
+               Optional{"the character on the stand, made when the page opens"})
         .Field("pointBeginHero", &PageHighScore::pointBeginHero)
         .Field("angleBeginHero", &PageHighScore::angleBeginHero)
         .Field("pointShowHero", &PageHighScore::pointShowHero)

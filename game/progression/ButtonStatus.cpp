@@ -9,7 +9,7 @@ VANTREK_REGISTER_COMPONENT(ButtonStatus);
 void ButtonStatus::Reflect(ClassBuilder<ButtonStatus>& t) {
     t.Field("myBackground", &ButtonStatus::myBackground)
         .Field("myText", &ButtonStatus::myText)
-        .Field("myIcon", &ButtonStatus::myIcon)
+        .Field("myIcon", &ButtonStatus::myIcon, Optional{"a button with a caption only"})
         .Field("enableColorBackground", &ButtonStatus::enableColorBackground)
         .Field("disableColorBackground", &ButtonStatus::disableColorBackground)
         .Field("enableColorText", &ButtonStatus::enableColorText)

@@ -53,7 +53,8 @@ void PageConstructHero::Reflect(ClassBuilder<PageConstructHero>& t) {
         .Field("colorOriginButBuySkis", &PageConstructHero::colorOriginButBuySkis)
         .Field("valueOriginButBuyHero", &PageConstructHero::valueOriginButBuyHero)
         .Field("valueOriginButBuySkis", &PageConstructHero::valueOriginButBuySkis)
-        .Field("heroChooseShow", &PageConstructHero::heroChooseShow)
+        .Field("heroChooseShow", &PageConstructHero::heroChooseShow,
+               Optional{"the preview, made when the page shows an entry"})
         .Field("codeHeroChoose", &PageConstructHero::codeHeroChoose)
         .Field("codeSkisChoose", &PageConstructHero::codeSkisChoose)
         .Field("indexChooseHero", &PageConstructHero::indexChooseHero)

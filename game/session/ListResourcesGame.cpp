@@ -18,7 +18,8 @@ void ListResourcesGame::Reflect(ClassBuilder<ListResourcesGame>& t) {
         .Field("iconHeadStart", &ListResourcesGame::iconHeadStart)
         .Field("iconScoreBooster", &ListResourcesGame::iconScoreBooster)
         .Field("iconAvatarNull", &ListResourcesGame::iconAvatarNull)
-        .Field("textWaitAMoment", &ListResourcesGame::textWaitAMoment)
+        .Field("textWaitAMoment", &ListResourcesGame::textWaitAMoment,
+               Optional{"the loading screen's label, gone with it"})
         .Field("audioSource", &ListResourcesGame::audioSource);
 #define VANTREK_RESOURCE_CLIP_FIELD(Type, name, initial) t.Field(#name, &ListResourcesGame::name);
     VANTREK_MODULES_CLIPS(VANTREK_RESOURCE_CLIP_FIELD)

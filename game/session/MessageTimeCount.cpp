@@ -11,7 +11,8 @@ VANTREK_REGISTER_COMPONENT(MessageTimeCount);
 VANTREK_REGISTER_COMPONENT(UpdateCountTime);
 
 void MessageTimeCount::Reflect(ClassBuilder<MessageTimeCount>& t) {
-    t.Field("effectTimeShow", &MessageTimeCount::effectTimeShow)
+    t.Field("effectTimeShow", &MessageTimeCount::effectTimeShow,
+            Optional{"handed over by the pause box as it resumes"})
         .Field("pointShow", &MessageTimeCount::pointShow)
         .Field("numberBegin", &MessageTimeCount::numberBegin)
         .Field("textStartIn", &MessageTimeCount::textStartIn);

@@ -12,6 +12,7 @@
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/ItemInformation.h"
+#include "game/visual/Effects.h"
 
 namespace vantrek {
 namespace {
@@ -134,8 +135,7 @@ bool Modules::HandleReborn() {
     CallOn(character, "HeroController", "ResetItemUse");
     RebornGame();
     CallOn(character, "HeroController", "ReStart");
-    SetShown(parReborn.Get(), true);
-    CallOn(parReborn.Get(), "ParticleSystem", "Play");
+    if (character) Effects::PlayAt(parReborn.Get(), character->transform.position());
     PlayAudioClipFree(audioParReborn, false);
     ClearAroundCharacter();
     if (PageMainGame* page = PageMainGame::OnMainCamera())

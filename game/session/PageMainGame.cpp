@@ -38,8 +38,15 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(textHighScore)           \
     X(textNeedKeys)            \
     X(textTotalKeySave)        \
+    X(parentSkis)              \
+    X(parentKey)               \
+    X(textSkis)                \
+    X(textKey)                 \
+    X(oldValueSkis)            \
+    X(oldValueKeys)            \
     X(containMesItems)         \
     X(containButtonBuy)        \
+    X(containEffectAddPoint)   \
     X(panelShowEatItemsLeft)   \
     X(panelShowEatItemsRight)  \
     X(panelEffectAddPoint)     \
@@ -49,9 +56,17 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(panelChallenge)          \
     X(panelBonus)              \
     X(panelCrackGlass)         \
+    X(panelFakeCity)           \
+    X(panelBGEffectBonus)      \
     X(panelTextEffectBonus)    \
     X(parSpeedFly)             \
     X(parReborn)               \
+    X(parSkisCollider)         \
+    X(itemShoeLeft)            \
+    X(itemShoeRight)           \
+    X(itemMagnet)              \
+    X(itemRocket)              \
+    X(itemCable)               \
     X(mesSaveMeBox)            \
     X(mesNotEnoughKey)         \
     X(bonusFirstBox)           \
@@ -77,9 +92,6 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(pointStartEnemyLeft)     \
     X(policeCar)               \
     X(pointPoliceCar)          \
-    X(parentCam)               \
-    X(createEnemyLeft)         \
-    X(carPolice)               \
     X(startPos)                \
     X(oldTap)                  \
     X(minSwipeDistX)           \
@@ -98,7 +110,6 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(textTapToPlay)           \
     X(textButMission)          \
     X(textButChallenge)        \
-    X(textButUpVideo)          \
     X(textButTopRun)           \
     X(textButHero)             \
     X(textButShop)             \
@@ -107,14 +118,23 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(textButInvite)           \
     X(textButApply)            \
     X(textButCancel)           \
-    X(textFindOpponents)       \
     X(textTitleBonusFirst)     \
     X(textContentBonusFirst)   \
-    X(textButtonBonusFirst)    \
-    X(textNoteGetFree)
+    X(textButtonBonusFirst)
     VANTREK_PAGE_FIELDS(VANTREK_PAGE_FIELD)
 #undef VANTREK_PAGE_FIELDS
 #undef VANTREK_PAGE_FIELD
+    t.Field("textButUpVideo", &PageMainGame::textButUpVideo,
+            Optional{"the pause box and the continue offer fill their own video captions"});
+    t.Field("textFindOpponents", &PageMainGame::textFindOpponents,
+            Optional{"the quick-match box fills its own title"});
+    t.Field("textNoteGetFree", &PageMainGame::textNoteGetFree,
+            Optional{"each free-reward box explains itself (CooldownReward.textInfo)"});
+    t.Field("parentCam", &PageMainGame::parentCam,
+            Optional{"a rig that lifts the camera with the saved ground; the main scene's camera is a root "
+                     "whose menu pose the MainPage machine writes"})
+        .Field("createEnemyLeft", &PageMainGame::createEnemyLeft, Optional{"made by every menu reset"})
+        .Field("carPolice", &PageMainGame::carPolice, Optional{"made by every menu reset"});
     t.Method("InputButtonDown", &PageMainGame::InputButtonDown)
         .Method("InputButtonStay", &PageMainGame::InputButtonStay)
         .Method("InputButtonUp", &PageMainGame::InputButtonUp)
@@ -143,6 +163,9 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
         .Method("CreateButtonItemBuys", &PageMainGame::CreateButtonItemBuys)
         .Method("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys)
         .Method("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge)
+        .Method("EffectAddSkisKeys", &PageMainGame::EffectAddSkisKeys)
+        .Method("UpdateNewTotalSkis", &PageMainGame::UpdateNewTotalSkis)
+        .Method("UpdateNewTotalKey", &PageMainGame::UpdateNewTotalKey)
         .Method("AudoHideChallenge", &PageMainGame::AudoHideChallenge)
         .Method("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy)
         .Method("UpdateAvatarEnemy", &PageMainGame::UpdateAvatarEnemy)
@@ -185,6 +208,7 @@ void PageMainGame::Awake() {
     Modules::textHighScore = textHighScore;
     Modules::containMesItems = containMesItems;
     Modules::containButtonBuy = containButtonBuy;
+    Modules::containEffectAddPoint = containEffectAddPoint;
     Modules::panelShowEatItemsLeft = panelShowEatItemsLeft;
     Modules::panelShowEatItemsRight = panelShowEatItemsRight;
     Modules::panelEffectAddPoint = panelEffectAddPoint;
@@ -194,9 +218,17 @@ void PageMainGame::Awake() {
     Modules::panelChallenge = panelChallenge;
     Modules::panelBonus = panelBonus;
     Modules::panelCrackGlass = panelCrackGlass;
+    Modules::panelFakeCity = panelFakeCity;
+    Modules::panelBGEffectBonus = panelBGEffectBonus;
     Modules::panelTextEffectBonus = panelTextEffectBonus;
     Modules::parSpeedFly = parSpeedFly;
     Modules::parReborn = parReborn;
+    Modules::parSkisCollider = parSkisCollider;
+    Modules::itemShoeLeft = itemShoeLeft;
+    Modules::itemShoeRight = itemShoeRight;
+    Modules::itemMagnet = itemMagnet;
+    Modules::itemRocket = itemRocket;
+    Modules::itemCable = itemCable;
     Modules::mesSaveMeBox = mesSaveMeBox;
     Modules::mesNotEnoughKey = mesNotEnoughKey;
     Modules::bonusFirstBox = bonusFirstBox;
@@ -212,6 +244,7 @@ void PageMainGame::Awake() {
 }
 
 void PageMainGame::Start() {
+    InvokeRepeating("EffectAddSkisKeys", 2, 2);
     ResetGame();
 }
 

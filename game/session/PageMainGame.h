@@ -24,11 +24,16 @@ class PageMainGame : public Component {
     // Counters and head-up labels.
     Ref<Text> textTotalSkis, textTotalKeys, textCoinPlay, textScorePlay, textXPointPlay, textHighScore,
         textNeedKeys, textTotalKeySave;
-    // Panels and boxes handed to the session.
-    Ref<GameObject> containMesItems, containButtonBuy, panelShowEatItemsLeft, panelShowEatItemsRight,
-        panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge, panelBonus,
-        panelCrackGlass, panelTextEffectBonus, parSpeedFly, parReborn, mesSaveMeBox, mesNotEnoughKey,
-        bonusFirstBox;
+    // The menu counters' "+n" pop-ups: where each shows, the label it updates, the stock last shown.
+    Ref<GameObject> parentSkis, parentKey;
+    Ref<Text> textSkis, textKey;
+    int oldValueSkis = 0, oldValueKeys = 0;
+    // Panels, boxes, effects and item models handed to the session.
+    Ref<GameObject> containMesItems, containButtonBuy, containEffectAddPoint, panelShowEatItemsLeft,
+        panelShowEatItemsRight, panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions,
+        panelChallenge, panelBonus, panelCrackGlass, panelFakeCity, panelBGEffectBonus, panelTextEffectBonus,
+        parSpeedFly, parReborn, parSkisCollider, mesSaveMeBox, mesNotEnoughKey, bonusFirstBox;
+    Ref<GameObject> itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable;
     // Dialogs.
     Ref<GameObject> mesSetting, mesPauseGame, mesCountTime, getSkisBox, getKeysBox, missionsBox, challengeBox,
         listLanguageBox, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox, findOpponentsBox,
@@ -100,6 +105,11 @@ class PageMainGame : public Component {
     void CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton, int totalTime,
                            const std::string& codeItem);
     void ShowMissionsChallenge();
+    // The menu counters (PageMainGame.Counters.cpp): every 2 s in the menu, a stock that changed since
+    // it was last shown pops up as "+n" and its label follows 0.3 s later.
+    void EffectAddSkisKeys();
+    void UpdateNewTotalSkis();
+    void UpdateNewTotalKey();
     // The opponent to beat (PageMainGame.Opponent.cpp).
     void CheckAvatarEnemy();
     void UpdateAvatarEnemy();

@@ -13,9 +13,10 @@ void BarrierController::Reflect(ClassBuilder<BarrierController>& t) {
     t.Field("lengthBarrier", &BarrierController::lengthBarrier)
         .Field("percentShow", &BarrierController::percentShow)
         .Field("speedMove", &BarrierController::speedMove)
-        .Field("objectOther", &BarrierController::objectOther)
+        .Field("objectOther", &BarrierController::objectOther,
+               Optional{"an obstacle that brings out no substitute when it is absent"})
         .Field("farMoreHide", &BarrierController::farMoreHide)
-        .Field("listLights", &BarrierController::listLights)
+        .Field("listLights", &BarrierController::listLights, Optional{"only an oncoming vehicle has lights"})
         .Field("audioHorn", &BarrierController::audioHorn)
         .Field("percentPlay", &BarrierController::percentPlay)
         .Field("statusPlay", &BarrierController::statusPlay)

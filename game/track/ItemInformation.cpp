@@ -15,9 +15,12 @@ VANTREK_REGISTER_COMPONENT(ItemInformation);
 void ItemInformation::Reflect(ClassBuilder<ItemInformation>& t) {
     t.Field("typeItem", &ItemInformation::typeItem)
         .Field("percentShow", &ItemInformation::percentShow)
-        .Field("objectOther", &ItemInformation::objectOther)
-        .Field("pointFllow", &ItemInformation::pointFllow)
-        .Field("meshShow", &ItemInformation::meshShow)
+        .Field("objectOther", &ItemInformation::objectOther,
+               Optional{"a pickup that brings out no substitute when it is absent"})
+        .Field("pointFllow", &ItemInformation::pointFllow,
+               Optional{"only a gate that the camera follows has one"})
+        .Field("meshShow", &ItemInformation::meshShow,
+               Optional{"the model a mission token or challenge letter shows, made as it is laid"})
         .Field("speedRotate", &ItemInformation::speedRotate)
         .Field("heightItem", &ItemInformation::heightItem)
         .Field("valueText", &ItemInformation::valueText)

@@ -16,11 +16,13 @@ void TerrainInformation::Reflect(ClassBuilder<TerrainInformation>& t) {
         .Field("listTerrainRan", &TerrainInformation::listTerrainRan)
         .Field("percentRan", &TerrainInformation::percentRan)
         .Field("supportMenu", &TerrainInformation::supportMenu)
-        .Field("objectTwoSide", &TerrainInformation::objectTwoSide)
+        .Field("objectTwoSide", &TerrainInformation::objectTwoSide,
+               Optional{"a segment without decoration that the reduced effects hide"})
         .Field("containDisplays", &TerrainInformation::containDisplays)
         .Field("containInsteads", &TerrainInformation::containInsteads)
         .Field("coinDisplays", &TerrainInformation::coinDisplays)
-        .Field("coinInsteads", &TerrainInformation::coinInsteads)
+        .Field("coinInsteads", &TerrainInformation::coinInsteads,
+               Optional{"a segment without substitute coin rows"})
         .Field("listObjectChilds", &TerrainInformation::listObjectChilds)
         .Field("listDisplays", &TerrainInformation::listDisplays)
         .Field("listInsteads", &TerrainInformation::listInsteads)

@@ -16,6 +16,13 @@ inline void Play(GameObject* effect) {
     }
 }
 
+// For an effect that stays where it is played (a burst at the runner): moved there first.
+inline void PlayAt(GameObject* effect, Vector3 position) {
+    if (!effect) return;
+    effect->transform.SetPosition(position);
+    Play(effect);
+}
+
 inline void Stop(GameObject* effect) {
     if (!effect) return;
     for (ParticleSystem* particles : effect->GetComponentsInChildren<ParticleSystem>())

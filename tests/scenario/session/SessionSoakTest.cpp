@@ -2,62 +2,26 @@
 
 #include <iostream>
 
-#include "engine/audio/SilentAudioBackend.h"
-#include "engine/core/ContentLibrary.h"
-#include "engine/core/Random.h"
-#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/device/Device.h"
-#include "engine/device/Input.h"
-#include "engine/services/EngineServices.h"
 #include "game/demo/Autopilot.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
-#include "tests/support/GameStateFixture.h"
-#include "tests/support/TempDirectory.h"
+#include "tests/support/RealGame.h"
 #include "tests/support/WorldObjects.h"
 
 namespace vantrek::test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-// The whole game as the window runs it, from the loading screen, played by the autopilot with a
-// finger and driven around the run by the handlers its buttons call.
-class SessionSoak : public testing::Test {
+// The whole game, played by the autopilot with a finger and driven around the run by the handlers its
+// buttons call.
+class SessionSoak : public RealGame {
   protected:
     SessionSoak() {
-        Settings::Load(VANTREK_CONTENT_DIR);
-        Random::InitState(3);
-        GameStateFixture::ResetModules();
-        Input::Reset();
-        world.SetContent(&content);
-        Device& device = InstallEngineServices(world, data.path(), std::make_unique<SilentAudioBackend>());
-        device.SetUniqueIdentifier("soak-device");
-        device.SetSystemLanguage("en");
-        world.LoadSceneNow(content.firstScene());
-        for (int i = 0; i < 60 * 30 && world.sceneName() != content.mainScene(); ++i)
-            world.Frame(kFrame);
-        world.Frame(kFrame);
         pilot = world.CreateObject("Autopilot")->AddComponent<Autopilot>();
         // The tutorial is played by the scenario test; here every session is a plain run.
         Modules::gameGuide = "NO";
     }
-    ~SessionSoak() override { world.Shutdown(); }
 
-    void Call(const std::string& path, const std::string& component, const std::string& method,
-              const std::vector<Json>& args = {}) {
-        GameObject* object = world.Find(path);
-        ASSERT_NE(object, nullptr) << path;
-        Component* target = object->GetComponent(component);
-        ASSERT_NE(target, nullptr) << path << "#" << component;
-        target->CallMethod(method, args);
-    }
-    void Run(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame)
-            world.Frame(kFrame);
-    }
     void SwerveCharacter(const std::string& move) {
         GameObject* character = Modules::mainCharacter.Get();
         ASSERT_NE(character, nullptr);
@@ -65,14 +29,12 @@ class SessionSoak : public testing::Test {
         ASSERT_NE(hero, nullptr);
         hero->CallMethod(move, {false});
     }
-    bool Shown(const std::string& path) {
-        GameObject* object = world.Find(path);
-        return object && object->activeInHierarchy();
+
+    size_t PopUps(const std::string& anchor) {
+        GameObject* object = world.Find(anchor);
+        return object ? object->childCount() : 0;
     }
 
-    TempDirectory data;
-    ContentLibrary content{VANTREK_CONTENT_DIR};
-    World world;
     Autopilot* pilot = nullptr;
 };
 
@@ -161,6 +123,10 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
         }
         ASSERT_EQ(Modules::statusGame, StatusGame::menu) << "the run came back to the menu";
         Run(0.1);
+        // The counters' "+n" pop-ups come and go every 2 s in the menu; the count is taken between them.
+        for (int i = 0;
+             i < 60 && (PopUps("/Canvas/Menu/Skis/AddPoint") || PopUps("/Canvas/Menu/Keys/AddPoint")); ++i)
+            world.Frame(kFrame);
         if (session == 1) menuObjects = CountWorldObjects(world);
         if (session >= 1) {
             EXPECT_EQ(CountWorldObjects(world), menuObjects);
