@@ -175,3 +175,24 @@ describe("picture", () => {
     assert.deepEqual(unexpectedErrors(), []);
   });
 });
+
+// Last, as it stops the page's server: what a player on a train meets.
+describe("offline", () => {
+  it("opens and plays without a network after the first visit", async () => {
+    await page.waitFor("navigator.serviceWorker.controller !== null", 60, "the service worker to keep the page's files");
+    const kept = await page.evaluate("caches.keys().then((names) => names.filter((name) => name.startsWith('vantrek-')))");
+    assert.equal(kept.length, 1);
+    server.close();
+    server.closeAllConnections();
+    server = null;
+    await openPage();
+    assert.equal((await sim({ op: "boot" })).scene, MAIN_SCENE);
+    // A player who has had the tutorial: its steps stop the run until they are swiped.
+    await sim({ op: "set", path: "Modules.gameGuide", value: "NO" });
+    await sim({ op: "click", path: "/Canvas/Menu/TapArea" });
+    await sim({ op: "until", path: "Modules.statusGame", equals: "play", timeout: 20 });
+    await sim({ op: "run", seconds: 2 });
+    assert.ok((await get("Modules.scorePlayer")) > 0);
+    assert.deepEqual(unexpectedErrors(), []);
+  });
+});

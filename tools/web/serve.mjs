@@ -1,5 +1,6 @@
 // Serves a built page folder over HTTP: the right types (application/wasm, which the browser needs to
-// compile while downloading), and the precompressed .gz beside a file when the browser accepts gzip.
+// compile while downloading), and the precompressed .br or .gz beside a file when the browser accepts
+// brotli or gzip.
 // Used by scripts/play --web and the browser test. Only files inside the folder are served.
 //
 //   node tools/web/serve.mjs FOLDER [--host 127.0.0.1] [--port 8080] [--page PATH]
@@ -16,6 +17,7 @@ const TYPES = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
   ".png": "image/png",
 };
 
@@ -63,9 +65,13 @@ export function servePage(folder, { host = "127.0.0.1", port = 0 } = {}) {
       Vary: "Accept-Encoding",
     };
     let body = file;
-    if (/\bgzip\b/.test(request.headers["accept-encoding"] || "") && (await exists(file + ".gz"))) {
-      body = file + ".gz";
-      headers["Content-Encoding"] = "gzip";
+    const accepted = request.headers["accept-encoding"] || "";
+    for (const [coding, suffix] of [["br", ".br"], ["gzip", ".gz"]]) {
+      if (new RegExp(`\\b${coding}\\b`).test(accepted) && (await exists(file + suffix))) {
+        body = file + suffix;
+        headers["Content-Encoding"] = coding;
+        break;
+      }
     }
     headers["Content-Length"] = (await fs.stat(body)).size;
     response.writeHead(200, headers);
