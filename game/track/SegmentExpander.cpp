@@ -209,17 +209,11 @@ class SegmentBuilder {
         auto merges = [this](char c) { return c != '_' && LegendEntry("obstacles", c).value("run", false); };
         for (const Run& run : Runs(0, merges)) {
             if (run.what == '_') continue;
-            const Json& entry = LegendEntry("obstacles", run.what);
-            Json object = {{"template", entry.at("template")},
-                           {"name", std::string(1, run.what) + std::to_string(displays_->size())},
-                           {"position", Vec(SegmentGrid::LaneX(run.lane), 0, RunCentre(run))}};
-            Json controller = Json::object();
-            if (entry.value("run", false)) {
-                object["scale"] = Vec(1, 1, RunLength(run));
-                controller["lengthBarrier"] = RunLength(run);
-            }
+            Json object =
+                Obstacle(run, run.what, std::string(1, run.what) + std::to_string(displays_->size()));
             auto chance = grid_.chances.find(run.what);
             if (chance != grid_.chances.end()) {
+                Json& controller = object["set"]["#BarrierController"];
                 controller["percentShow"] = chance->second.percent;
                 if (chance->second.substitute != '.') {
                     std::string name = "Instead" + std::to_string(substitute++);
@@ -227,22 +221,39 @@ class SegmentBuilder {
                     controller["objectOther"] = "Insteads/" + name;
                 }
             }
-            if (!controller.empty()) object["set"] = {{"#BarrierController", controller}};
             displays_->push_back(object);
         }
     }
 
-    // What stands in an absent obstacle's place: a coin row along it, or one pickup at its middle.
-    Json SubstituteFor(const Run& run, char pickup, const std::string& name) const {
+    // An obstacle of the legend standing over a run's rows; one the legend stretches is as long as
+    // the run.
+    Json Obstacle(const Run& run, char what, const std::string& name) const {
+        const Json& entry = LegendEntry("obstacles", what);
+        Json object = {{"template", entry.at("template")},
+                       {"name", name},
+                       {"position", Vec(SegmentGrid::LaneX(run.lane), 0, RunCentre(run))}};
+        if (entry.value("run", false)) {
+            object["scale"] = Vec(1, 1, RunLength(run));
+            object["set"]["#BarrierController"]["lengthBarrier"] = RunLength(run);
+        }
+        return object;
+    }
+
+    // What stands in an absent obstacle's place: another obstacle, a coin row along it, or one
+    // pickup at its middle.
+    Json SubstituteFor(const Run& run, char what, const std::string& name) const {
+        if (what == '_')
+            throw ContentError(origin_ + ": a gap cannot stand in for an obstacle (the ground is laid once)");
+        if (legend_.at("obstacles").contains(std::string(1, what))) return Obstacle(run, what, name);
         float x = SegmentGrid::LaneX(run.lane);
-        if (LegendEntry("pickups", pickup).value("row", false)) {
+        if (LegendEntry("pickups", what).value("row", false)) {
             Json row = {{"name", name}, {"children", Json::array()}};
             for (int r = run.from; r <= run.to; ++r)
                 row["children"].push_back(
-                    Pickup(pickup, "Coin" + std::to_string(r), Vec(x, 1, grid_.RowCentre(r))));
+                    Pickup(what, "Coin" + std::to_string(r), Vec(x, 1, grid_.RowCentre(r))));
             return row;
         }
-        return Pickup(pickup, name, Vec(x, 1, RunCentre(run)));
+        return Pickup(what, name, Vec(x, 1, RunCentre(run)));
     }
 
     Json Pickup(char c, const std::string& name, Json position) const {

@@ -72,7 +72,7 @@ class GridParser {
             chance.percent = Percent(Word(words, key));
             std::string substitute;
             if (words >> substitute) {
-                if (substitute.size() != 1) Fail("a substitute is one pickup character");
+                if (substitute.size() != 1) Fail("a substitute is one pickup or obstacle character");
                 chance.substitute = substitute[0];
             }
             grid_.chances[what[0]] = chance;

@@ -18,6 +18,7 @@ namespace vantrek {
 //   alternates A02 A03 30      # codes that may take this slot instead, and the chance in percent
 //   theme      city            # the scenery beside the track (content/track/themes/<name>.json)
 //   chance     j 60 c          # what 'j' marks stands on 60% of passes, a coin row in its place otherwise
+//   chance     r 50 s          # a gantry on half the passes, cones in its place otherwise
 //   tunnel     4 9             # rows 4 to 9 (0 is the nearest) run under a tunnel roof
 //   sink       yes             # bonus road: the ground is in short pieces that sink underfoot
 //   grid
@@ -28,7 +29,9 @@ namespace vantrek {
 // What the characters stand for is content/track/legend.json.
 struct SegmentChance {
     int percent = 100;
-    char substitute = '.';  // a pickup character, or '.' for nothing
+    // What stands in an absent obstacle's place: a pickup, another obstacle (which then always
+    // stands), or '.' for nothing.
+    char substitute = '.';
 };
 
 struct SegmentGrid {

@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "game/track/BarrierController.h"
+#include "game/track/BarrierInformation.h"
 #include "game/track/BonusRoadDown.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/SegmentGrid.h"
@@ -86,7 +87,7 @@ TEST_F(SegmentContentTest, ASegmentExpandsIntoGroundObstaclesPickupsAndSubstitut
     ASSERT_TRUE(info);
     EXPECT_EQ(info->codeTerrain, "A02");
     EXPECT_FLOAT_EQ(info->lengthTerrain, 40);
-    EXPECT_EQ(info->listTerrainRan, (std::vector<std::string>{"A03"}));
+    EXPECT_EQ(info->listTerrainRan, (std::vector<std::string>{"A06"}));
     EXPECT_EQ(info->percentRan, 30);
     EXPECT_EQ(segment->layer, Layers::kTerrain);
 
@@ -114,6 +115,45 @@ TEST_F(SegmentContentTest, ASegmentExpandsIntoGroundObstaclesPickupsAndSubstitut
         for (GameObject* coin : row->children())
             highest = std::max(highest, coin->transform.localPosition.y);
     EXPECT_FLOAT_EQ(highest, 4.6f);
+}
+
+TEST_F(SegmentContentTest, AnAbsentObstacleMayLeaveAnotherObstacleInItsPlace) {
+    // A04's gantries stand on 60 % of passes and leave cones otherwise, which then always stand.
+    GameObject* segment = library.Template(world, "A04");
+    int gantries = 0;
+    for (GameObject* o : segment->Find("Displays")->children()) {
+        auto* controller = o->GetComponent<BarrierController>();
+        if (o->name[0] != 'r' || !controller) continue;
+        ++gantries;
+        EXPECT_EQ(controller->percentShow, 60);
+        ASSERT_TRUE(controller->objectOther) << o->name;
+        GameObject* cones = controller->objectOther.Get();
+        EXPECT_EQ(cones->parent()->name, "Insteads");
+        EXPECT_EQ(cones->transform.localPosition, o->transform.localPosition);
+        ASSERT_TRUE(cones->GetComponent<BarrierController>());
+        EXPECT_EQ(cones->GetComponent<BarrierController>()->percentShow, 100);
+        auto* kind = cones->GetComponent<BarrierInformation>();
+        ASSERT_TRUE(kind);
+        EXPECT_EQ(kind->typeBarrier, TypeBarrier::slowSpeed);
+    }
+    EXPECT_EQ(gantries, 4);
+}
+
+TEST_F(SegmentContentTest, AGapCannotStandInForAnObstacle) {
+    TempContent content(
+        {{"project.json", "{}"},
+         {"track/legend.json", R"({"obstacles": {"_": {"pass": "gap"}, "j": {"template": "J"}},
+                                                   "pickups": {}, "tunnel": {}})"},
+         {"track/themes/city.json", R"({"buildings": ["#FFFFFF"]})"},
+         {"templates/Z02.segment", "code Z02\nchance j 50 _\ngrid\n.. j. ..\n"}});
+    ContentLibrary other(content.root());
+    try {
+        other.Template(world, "Z02");
+        ADD_FAILURE() << "a gap was accepted as a substitute";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("Z02.segment: a gap cannot stand in"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(SegmentContentTest, ABonusRoadIsLaidInSinkingPieces) {

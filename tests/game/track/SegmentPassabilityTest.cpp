@@ -142,6 +142,59 @@ class Walker {
     std::set<std::pair<int, int>> blocked_;
 };
 
+// The layouts a segment can lay: each obstacle with a chance stands, or leaves its substitute
+// obstacle (or nothing) in its place, each on its own draw. An obstacle is a run of one character
+// down a lane where the legend stretches it, else one cell, as the segment is built.
+std::vector<SegmentGrid> Variants(const SegmentGrid& grid, const Json& legend) {
+    const Json& obstacles = legend.at("obstacles");
+    struct Chancy {
+        int lane, from, to;
+        char instead;
+    };
+    std::vector<Chancy> chancy;
+    int rows = static_cast<int>(grid.rows.size());
+    for (int lane = 0; lane < SegmentGrid::kLanes; ++lane) {
+        for (int row = 0; row < rows; ++row) {
+            char c = grid.Obstacle(row, lane);
+            auto chance = grid.chances.find(c);
+            if (c == '.' || c == '_' || chance == grid.chances.end()) continue;
+            int to = row;
+            while (obstacles.at(std::string(1, c)).value("run", false) && to + 1 < rows &&
+                   grid.Obstacle(to + 1, lane) == c)
+                ++to;
+            char substitute = chance->second.substitute;
+            chancy.push_back(
+                {lane, row, to, obstacles.contains(std::string(1, substitute)) ? substitute : '.'});
+            row = to;
+        }
+    }
+    if (chancy.size() > 12)
+        ADD_FAILURE() << grid.code << ": too many obstacles with a chance to walk each layout";
+    std::vector<SegmentGrid> variants;
+    for (unsigned absent = 0; absent < (1u << std::min<size_t>(chancy.size(), 12)); ++absent) {
+        SegmentGrid variant = grid;
+        for (size_t i = 0; i < chancy.size() && i < 12; ++i) {
+            if (!(absent & (1u << i))) continue;
+            for (int row = chancy[i].from; row <= chancy[i].to; ++row)
+                variant.rows[static_cast<size_t>(row)][static_cast<size_t>(chancy[i].lane)][0] =
+                    chancy[i].instead;
+        }
+        variants.push_back(std::move(variant));
+    }
+    return variants;
+}
+
+// -1 when every layout of the segment can be run through from `lane`, else the farthest row reached
+// in the first layout that cannot, with the layout's number in `layout`.
+int DeadEndOfAnyLayout(const SegmentGrid& grid, const Json& legend, int lane, size_t& layout) {
+    std::vector<SegmentGrid> variants = Variants(grid, legend);
+    for (layout = 0; layout < variants.size(); ++layout) {
+        int deadEnd = Walker(variants[layout], legend).DeadEndFrom(lane);
+        if (deadEnd != -1) return deadEnd;
+    }
+    return -1;
+}
+
 TEST(SegmentContent, TheTrackIsTunedAsThePassabilityCheckAssumes) {
     Json camera = ReadJsonFile(ContentDir() / "templates" / "track" / "TrackCamera.json");
     int controllers = 0;
@@ -160,11 +213,14 @@ TEST(SegmentContent, EverySegmentCanBeRunThroughFromEveryLane) {
         if (entry.path().extension() != ".segment") continue;
         ++segments;
         SegmentGrid grid = SegmentGrid::Parse(ReadText(entry.path()), entry.path().filename().string());
-        Walker walker(grid, legend);
         for (int lane = 0; lane < SegmentGrid::kLanes; ++lane) {
-            int deadEnd = walker.DeadEndFrom(lane);
-            EXPECT_EQ(deadEnd, -1) << grid.code << ": entered in lane " << lane << ", no way on after row "
-                                   << deadEnd << " (lane changes take " << walker.changeRows() << " rows)";
+            size_t layout = 0;
+            int deadEnd = DeadEndOfAnyLayout(grid, legend, lane, layout);
+            EXPECT_EQ(deadEnd, -1) << grid.code << ", layout " << layout
+                                   << " (bit i: the i-th obstacle with a "
+                                   << "chance is absent): entered in lane " << lane
+                                   << ", no way on after row " << deadEnd << " (lane changes take "
+                                   << Walker(grid, legend).changeRows() << " rows)";
         }
     }
     EXPECT_GE(segments, 24);
@@ -181,6 +237,30 @@ TEST(SegmentContent, TheWalkerFindsTheWallThatCannotBePassed) {
     EXPECT_EQ(Walker(train, legend).DeadEndFrom(0), 0);
     SegmentGrid ramp = SegmentGrid::Parse("code Z\ngrid\nT. .. ..\nT. .. ..\n/. .. ..\n.. .. ..\n", "Z");
     EXPECT_EQ(Walker(ramp, legend).DeadEndFrom(0), -1);
+}
+
+TEST(SegmentContent, TheWalkerTriesEveryLayoutTheChancesAllow) {
+    Json legend = ReadJsonFile(ContentDir() / "track" / "legend.json");
+    // A gantry to roll under in the only open lane: a block in its place walls the road off, and
+    // so, once the ramp is gone, does the carriage.
+    SegmentGrid blockedByTheSubstitute =
+        SegmentGrid::Parse("code X\nchance r 90 W\ngrid\nr. W. W.\n.. .. ..\n.. .. ..\n", "X");
+    SegmentGrid rampGone =
+        SegmentGrid::Parse("code Y\nchance / 50\ngrid\nT. W. W.\n/. W. W.\n.. .. ..\n", "Y");
+    SegmentGrid openEitherWay =
+        SegmentGrid::Parse("code Z\nchance r 50 j\nchance s 50\ngrid\nr. s. r.\n.. .. ..\n", "Z");
+    struct Case {
+        const SegmentGrid& grid;
+        size_t layouts;
+        int deadEnd;
+    };
+    for (const Case& c :
+         {Case{blockedByTheSubstitute, 2, 1}, Case{rampGone, 2, 1}, Case{openEitherWay, 8, -1}}) {
+        EXPECT_EQ(Variants(c.grid, legend).size(), c.layouts) << c.grid.code;
+        EXPECT_EQ(Walker(c.grid, legend).DeadEndFrom(0), -1) << c.grid.code;
+        size_t layout = 0;
+        EXPECT_EQ(DeadEndOfAnyLayout(c.grid, legend, 0, layout), c.deadEnd) << c.grid.code;
+    }
 }
 
 }  // namespace
