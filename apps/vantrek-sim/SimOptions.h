@@ -27,7 +27,7 @@ struct SimOptions {
     bool help = false;                  // --help: print the usage instead of running
 
     // Throws std::invalid_argument with a message for the user.
-    static SimOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
+    static SimOptions Parse(int argc, char** argv);
     // Every option with its meaning, then every op with its fields.
     static std::string Usage();
 };

@@ -20,7 +20,7 @@ struct DesktopOptions {
     bool help = false;                  // --help: print the usage instead of playing
 
     // Throws std::invalid_argument with a message for the user.
-    static DesktopOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
+    static DesktopOptions Parse(int argc, char** argv);
     // Every option with its meaning.
     static std::string Usage();
 };
