@@ -19,7 +19,8 @@ struct DesktopOptions {
     std::string replay;                 // set: this recording is played in the window
     bool help = false;                  // --help: print the usage instead of playing
 
-    // Throws std::invalid_argument with a message for the user.
+    // Throws std::invalid_argument with a message for the user, and std::runtime_error naming the places
+    // looked at when no --content is given and GameData finds no content folder.
     static DesktopOptions Parse(int argc, char** argv);
     // Every option with its meaning.
     static std::string Usage();
