@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 #include <string_view>
 
+#include "engine/core/Log.h"
+#include "engine/device/GameData.h"
 #include "engine/web/Texture.h"
 #include "render/FrameCapture.h"
 
@@ -24,17 +27,18 @@ void SetSampling() {
 }  // namespace
 
 std::filesystem::path TextureLibrary::ImagesFolder() {
-    // An installed game, the browser page or a test may point elsewhere.
+    // The browser page or a test may point elsewhere.
     if (const char* env = std::getenv("VANTREK_IMAGES_DIR")) return env;
-#ifdef VANTREK_IMAGES_DIR
-    return VANTREK_IMAGES_DIR;
-#else
-    return "images";
-#endif
+    return GameData::Folder("images");
 }
 
 std::vector<std::filesystem::path> TextureLibrary::GameFolders(const std::filesystem::path& contentRoot) {
-    return {contentRoot / "textures", ImagesFolder()};
+    try {
+        return {contentRoot / "textures", ImagesFolder()};
+    } catch (const std::runtime_error& missing) {
+        Log::Warning("render: ", missing.what(), "; icons draw as flat colour");
+        return {contentRoot / "textures"};
+    }
 }
 
 TextureLibrary::~TextureLibrary() {

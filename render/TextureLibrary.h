@@ -22,10 +22,11 @@ class TextureLibrary {
     TextureLibrary(const TextureLibrary&) = delete;
     TextureLibrary& operator=(const TextureLibrary&) = delete;
 
-    // Where the game's icons were built (VANTREK_IMAGES_DIR in the environment, else the build's
-    // images folder): PNGs drawn from the SVG sources of content/images.
+    // Where the game's icons are (VANTREK_IMAGES_DIR in the environment, else the images folder GameData
+    // finds): PNGs drawn from the SVG sources of content/images. Throws std::runtime_error when missing.
     static std::filesystem::path ImagesFolder();
-    // The folders a game reads pictures from: the content's own textures, then the built icons.
+    // The folders a game reads pictures from: the content's own textures, then the built icons (left
+    // out, with a warning, when they are missing).
     static std::vector<std::filesystem::path> GameFolders(const std::filesystem::path& contentRoot);
 
     // The GL texture for a name, 0 when there is none.

@@ -8,6 +8,7 @@
 
 #include "SimOps.h"
 #include "engine/core/CommandLine.h"
+#include "engine/device/GameData.h"
 
 namespace vantrek {
 
@@ -23,7 +24,8 @@ CommandLine OptionsOf(SimOptions& o) {
         "answers each with one JSON line on standard output; blank lines and lines starting with # are\n"
         "skipped, logs go to standard error.",
         {
-            Option{"--content", "DIR", "the game's content folder (default: the build's own)",
+            Option{"--content", "DIR",
+                   "the game's content folder (default: the installed one, or the build's own)",
                    [&o](const std::string& v) { o.contentDir = v; }},
             Option{"--data-dir", "DIR",
                    "where saved data lives (default: a temporary folder, removed at the end)",
@@ -88,10 +90,10 @@ CommandLine OptionsOf(SimOptions& o) {
 
 }  // namespace
 
-SimOptions SimOptions::Parse(int argc, char** argv, const std::string& defaultContentDir) {
+SimOptions SimOptions::Parse(int argc, char** argv) {
     SimOptions o;
-    o.contentDir = defaultContentDir;
     o.help = !OptionsOf(o).Parse(argc, argv);
+    if (!o.help && o.contentDir.empty()) o.contentDir = GameData::Folder("content").string();
     if (o.autopilot && !o.race)
         throw std::invalid_argument("--autopilot goes with --race (the autopilot op serves the commands)");
     // Bots started together must not draw the same names, nor post as one player.

@@ -27,8 +27,9 @@ struct SimOptions {
     std::vector<std::string> settings;  // NAME=VALUE
     bool help = false;                  // --help: print the usage instead of running
 
-    // Throws std::invalid_argument with a message for the user.
-    static SimOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
+    // Throws std::invalid_argument with a message for the user, and std::runtime_error naming the places
+    // looked at when no --content is given and GameData finds no content folder.
+    static SimOptions Parse(int argc, char** argv);
     // Every option with its meaning, then every op with its fields.
     static std::string Usage();
 };

@@ -98,7 +98,7 @@ int RunRaceBot(vantrek::SimSession& session, const vantrek::SimOptions& options)
 
 int main(int argc, char** argv) {
     try {
-        vantrek::SimOptions options = vantrek::SimOptions::Parse(argc, argv, VANTREK_CONTENT_DIR);
+        vantrek::SimOptions options = vantrek::SimOptions::Parse(argc, argv);
         if (options.help) {
             std::cout << vantrek::SimOptions::Usage();
             return 0;

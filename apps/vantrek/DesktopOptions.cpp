@@ -6,6 +6,7 @@
 
 #include "engine/core/CommandLine.h"
 #include "engine/core/Random.h"
+#include "engine/device/GameData.h"
 
 namespace vantrek {
 
@@ -28,7 +29,8 @@ CommandLine OptionsOf(DesktopOptions& o) {
                    }},
             Option{"--scene", "NAME", "starts in this scene instead of the content's first",
                    [&o](const std::string& v) { o.scene = v; }},
-            Option{"--content", "DIR", "the game's content folder (default: the build's own)",
+            Option{"--content", "DIR",
+                   "the game's content folder (default: the installed one, or the build's own)",
                    [&o](const std::string& v) { o.contentDir = v; }},
             Option{"--data-dir", "DIR", "where saved data lives (default: $XDG_DATA_HOME/vantrek)",
                    [&o](const std::string& v) { o.dataDir = v; }},
@@ -56,10 +58,11 @@ CommandLine OptionsOf(DesktopOptions& o) {
 
 }  // namespace
 
-DesktopOptions DesktopOptions::Parse(int argc, char** argv, const std::string& defaultContentDir) {
+DesktopOptions DesktopOptions::Parse(int argc, char** argv) {
     DesktopOptions options;
-    options.contentDir = defaultContentDir;
     options.help = !OptionsOf(options).Parse(argc, argv);
+    if (!options.help && options.contentDir.empty())
+        options.contentDir = GameData::Folder("content").string();
     return options;
 }
 

@@ -22,8 +22,9 @@ struct DesktopOptions {
     std::optional<uint32_t> seed;       // set: the dice of this seed; otherwise new ones each launch
     bool help = false;                  // --help: print the usage instead of playing
 
-    // Throws std::invalid_argument with a message for the user.
-    static DesktopOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
+    // Throws std::invalid_argument with a message for the user, and std::runtime_error naming the places
+    // looked at when no --content is given and GameData finds no content folder.
+    static DesktopOptions Parse(int argc, char** argv);
     // The seed this launch plays: --seed, 1 for a screenshot tour (the same pictures every time), and
     // otherwise new dice from the system's entropy.
     uint32_t LaunchSeed() const;

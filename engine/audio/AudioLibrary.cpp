@@ -1,8 +1,10 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/device/GameData.h"
 
 namespace vantrek {
 
@@ -15,7 +17,11 @@ AudioLibrary::State& AudioLibrary::Loaded() {
     State& s = state();
     if (!s.defaultLoaded) {
         s.defaultLoaded = true;
-        LoadFolder(DefaultFolder());
+        try {
+            LoadFolder(DefaultFolder());
+        } catch (const std::runtime_error& missing) {
+            Log::Warning("audio: ", missing.what(), "; the game plays without sound");
+        }
     }
     return s;
 }
@@ -52,13 +58,9 @@ int AudioLibrary::LoadFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path AudioLibrary::DefaultFolder() {
-    // An installed game or a test may point elsewhere.
+    // The browser page or a test may point elsewhere.
     if (const char* env = std::getenv("VANTREK_SOUNDS_DIR")) return env;
-#ifdef VANTREK_SOUNDS_DIR
-    return VANTREK_SOUNDS_DIR;
-#else
-    return "sounds";
-#endif
+    return GameData::Folder("sounds");
 }
 
 void AudioLibrary::Clear() {

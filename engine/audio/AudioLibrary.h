@@ -19,7 +19,8 @@ class AudioLibrary {
     static bool IsEmpty();
     // Loads every WAV file of a folder; returns how many.
     static int LoadFolder(const std::filesystem::path& folder);
-    // The folder the build writes its sounds into.
+    // The game's sounds folder (VANTREK_SOUNDS_DIR in the environment, else the one GameData finds);
+    // throws std::runtime_error when there is none.
     static std::filesystem::path DefaultFolder();
     static void Clear();
 

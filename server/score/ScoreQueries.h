@@ -14,16 +14,17 @@ struct ScorePost;
 
 namespace vantrek::score::queries {
 
+// A statement that spans lines stands in parentheses, so that no compiler takes it for a missing comma.
 inline constexpr const char* kSchema[] = {
-    "CREATE TABLE IF NOT EXISTS scores ("
-    " game TEXT NOT NULL, id_user TEXT NOT NULL, name TEXT NOT NULL, avatar TEXT NOT NULL,"
-    " score BIGINT NOT NULL, country TEXT NOT NULL, wins BIGINT NOT NULL, losses BIGINT NOT NULL,"
-    " fails BIGINT NOT NULL, reached BIGINT NOT NULL, PRIMARY KEY (game, id_user))",
+    ("CREATE TABLE IF NOT EXISTS scores ("
+     " game TEXT NOT NULL, id_user TEXT NOT NULL, name TEXT NOT NULL, avatar TEXT NOT NULL,"
+     " score BIGINT NOT NULL, country TEXT NOT NULL, wins BIGINT NOT NULL, losses BIGINT NOT NULL,"
+     " fails BIGINT NOT NULL, reached BIGINT NOT NULL, PRIMARY KEY (game, id_user))"),
     "CREATE INDEX IF NOT EXISTS scores_best ON scores (game, score DESC, reached)",
     "CREATE INDEX IF NOT EXISTS scores_country ON scores (game, country, score DESC, reached)",
     "CREATE INDEX IF NOT EXISTS scores_wins ON scores (game, wins DESC, losses, reached)",
-    "CREATE TABLE IF NOT EXISTS offers ("
-    " kind TEXT NOT NULL, position BIGINT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (kind, position))",
+    ("CREATE TABLE IF NOT EXISTS offers ("
+     " kind TEXT NOT NULL, position BIGINT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (kind, position))"),
 };
 
 // A lower score never lowers the best one; `reached` is when the best was first reached, so that of two

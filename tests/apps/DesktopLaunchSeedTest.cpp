@@ -10,11 +10,11 @@ namespace vantrek {
 namespace {
 
 DesktopOptions Launch(std::vector<std::string> words) {
-    words.insert(words.begin(), "vantrek");
+    words.insert(words.begin(), {"vantrek", "--content", "content"});
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());
-    return DesktopOptions::Parse(static_cast<int>(argv.size()), argv.data(), "content");
+    return DesktopOptions::Parse(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(DesktopLaunchSeed, EveryLaunchOfAPlayerMeetsNewDice) {
