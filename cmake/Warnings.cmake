@@ -1,7 +1,11 @@
-# Warnings are errors in our own targets; third-party headers come in as system includes.
+# Our own targets warn widely, and stop on a warning with VANTREK_WERROR; third-party headers come in as
+# system includes.
 function(vantrek_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
                                            -Wno-missing-field-initializers)
+  if(VANTREK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wshadow=local)
   else()

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -68,8 +69,11 @@ LaidOutText TextLayout::Build(const TextBlock& block) {
     float lineHeight = std::round(static_cast<float>(TTF_FontLineSkip(lineFont)) * block.lineSpacing);
     float total = lineHeight * static_cast<float>(lines.size());
     float top = AlignOffset(block.vertical, block.height - total);
+    out.height = total;
+    out.top = top;
+    out.lineHeight = lineHeight;
     for (const Line& line : lines) {
-        PlaceLine(block, line, top, out);
+        out.width = std::max(out.width, PlaceLine(block, line, top, out));
         top += lineHeight;
     }
     return out;
@@ -138,7 +142,7 @@ std::vector<TextLayout::Line> TextLayout::BreakParagraph(const TextBlock& block,
     return lines;
 }
 
-void TextLayout::PlaceLine(const TextBlock& block, const Line& line, float top, LaidOutText& out) {
+float TextLayout::PlaceLine(const TextBlock& block, const Line& line, float top, LaidOutText& out) {
     size_t end = line.end;
     while (end > line.begin && IsSpace(block.text[end - 1]))
         --end;
@@ -162,6 +166,7 @@ void TextLayout::PlaceLine(const TextBlock& block, const Line& line, float top, 
         p.x += offset;
         out.runs.push_back(p);
     }
+    return x;
 }
 
 }  // namespace vantrek

@@ -36,6 +36,10 @@ struct PlacedRun {
 
 struct LaidOutText {
     std::vector<PlacedRun> runs;
+    float width = 0;   // of the widest line
+    float height = 0;  // of all lines, at the block's line spacing
+    float top = 0;     // where the first line stands below the rect's top
+    float lineHeight = 0;
     int generation = -1;  // of the atlas these entries belong to
 };
 
@@ -62,7 +66,8 @@ class TextLayout {
     // The line's runs left to right, each cut so that one face draws every piece.
     std::vector<TextRun> DrawnRuns(const TextBlock& block, std::u32string_view line,
                                    const std::vector<int>& attributes, const std::string& language);
-    void PlaceLine(const TextBlock& block, const Line& line, float top, LaidOutText& out);
+    // Returns the line's width.
+    float PlaceLine(const TextBlock& block, const Line& line, float top, LaidOutText& out);
     static std::string CacheKey(const TextBlock& block);
 
     FontLibrary& fonts_;

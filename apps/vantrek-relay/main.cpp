@@ -3,8 +3,11 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <stdexcept>
 
 #include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "server/relay/DescriptorLimit.h"
 #include "server/relay/RelayServer.h"
 
 namespace {
@@ -13,6 +16,14 @@ std::atomic<bool> gStop{false};
 
 void RequestStop(int) {
     gStop.store(true);
+}
+
+// A deadline given in seconds, from a millisecond to an hour.
+vantrek::relay::Deadlines::Duration Seconds(const std::string& text) {
+    double seconds = vantrek::CommandLine::Number(text);
+    if (seconds < 0.001 || seconds > 3600)
+        throw std::invalid_argument("expects seconds from 0.001 to 3600, got " + text);
+    return vantrek::relay::Deadlines::Duration(static_cast<std::int64_t>(seconds * 1000 + 0.5));
 }
 
 }  // namespace
@@ -24,7 +35,7 @@ int main(int argc, char** argv) {
     unsigned udpThreads = vantrek::relay::RelayServer::kDefaultUdpThreads;
     vantrek::relay::RelayConfig config;
     vantrek::CommandLine commandLine(
-        "usage: vantrek-relay [options]",
+        "vantrek-relay [options]",
         {{"--bind", "ADDRESS", "address to listen on (default 127.0.0.1)",
           [&](const std::string& v) { address = v; }},
          {"--port", "N", "UDP port, 0 for any free one (default 5055)",
@@ -40,12 +51,36 @@ int main(int argc, char** argv) {
               udpThreads = static_cast<unsigned>(vantrek::CommandLine::Whole(v, 1, 64));
           }},
          {"--game-version", "V", "game version the relay serves (default v1.0)",
-          [&](const std::string& v) { config.gameVersion = v; }}});
+          [&](const std::string& v) { config.gameVersion = v; }},
+         {"--hello-timeout", "S",
+          "seconds a new connection has to say hello before it is refused (default 5)",
+          [&](const std::string& v) { config.deadlines.hello = Seconds(v); }},
+         {"--upgrade-timeout", "S",
+          "seconds a WebSocket connection has to upgrade before it is closed (default 5)",
+          [&](const std::string& v) { config.deadlines.upgrade = Seconds(v); }},
+         {"--silence-timeout", "S",
+          "seconds a silent browser is kept before it is dropped from its room; it is pinged after half "
+          "(default 10)",
+          [&](const std::string& v) { config.deadlines.silence = Seconds(v); }},
+         {"--websocket-connections", "N",
+          "WebSocket connections held at once, more wait to be accepted (default: the descriptor limit "
+          "less 64)",
+          [&](const std::string& v) {
+              config.webSocketConnections =
+                  static_cast<std::size_t>(vantrek::CommandLine::Whole(v, 1, 10'000'000));
+          }}});
     try {
         if (!commandLine.Parse(argc, argv)) {
             std::cout << commandLine.Usage();
             return 0;
         }
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "vantrek-relay: " << e.what() << " (see vantrek-relay --help)\n";
+        return 2;
+    }
+    try {
+        vantrek::Log::Info("vantrek-relay: up to ", vantrek::relay::RaiseDescriptorLimit(),
+                           " open descriptors");
         vantrek::relay::RelayServer server(address, port, webSocketPort, config, udpThreads);
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);

@@ -11,12 +11,6 @@ namespace vantrek {
 
 namespace {
 
-GameObject& RequireObject(SimSession& s, const std::string& path) {
-    GameObject* g = s.world().Find(path);
-    if (!g) throw ContentError("no object at '" + path + "'");
-    return *g;
-}
-
 std::vector<Json> Arguments(const Json& c) {
     if (!c.contains("args")) return {};
     if (!c["args"].is_array()) throw ContentError("\"args\" must be an array");
@@ -42,7 +36,7 @@ Json Call(SimSession& s, const Json& c) {
         if (!m) throw ContentError(className + " has no method " + method);
         return {{"value", m->Invoke(nullptr, Arguments(c))}};
     }
-    GameObject& object = RequireObject(s, RequireString(c, "path"));
+    GameObject& object = s.RequireObject(RequireString(c, "path"));
     std::string type = RequireString(c, "component");
     Component* component = object.GetComponent(type);
     if (!component) throw ContentError(object.Path() + " has no component '" + type + "'");
@@ -55,7 +49,7 @@ Json Active(SimSession& s, const Json& c) {
 }
 
 Json Find(SimSession& s, const Json& c) {
-    GameObject& g = RequireObject(s, RequireString(c, "path"));
+    GameObject& g = s.RequireObject(RequireString(c, "path"));
     Vector3 p = g.transform.position();
     Json components = Json::array();
     for (const auto& comp : g.components())
@@ -64,7 +58,7 @@ Json Find(SimSession& s, const Json& c) {
 }
 
 Json Children(SimSession& s, const Json& c) {
-    GameObject& g = RequireObject(s, RequireString(c, "path"));
+    GameObject& g = s.RequireObject(RequireString(c, "path"));
     Json names = Json::array();
     for (GameObject* child : g.children())
         names.push_back(child->name);
@@ -97,7 +91,7 @@ Json Which(SimSession& s, const Json& c) {
 Json Spawn(SimSession& s, const Json& c) {
     GameObject* original = s.content().Template(s.world(), RequireString(c, "template"));
     GameObject* parent = c.contains("parent") && !c["parent"].is_null()
-                             ? &RequireObject(s, RequireString(c, "parent"))
+                             ? &s.RequireObject(RequireString(c, "parent"))
                              : nullptr;
     std::optional<Vector3> position;
     if (c.contains("position")) {

@@ -54,6 +54,12 @@ SimSession::SimSession(SimOptions options) : options_(std::move(options)) {
     if (options_.render) AttachSimRenderer(*this);
 }
 
+GameObject& SimSession::RequireObject(const std::string& path) {
+    GameObject* g = world_->Find(path);
+    if (!g) throw ContentError("no object at '" + path + "'");
+    return *g;
+}
+
 SimSession::SimSession(SimOptions options, World& world, ContentLibrary& content,
                        std::filesystem::path dataDir)
     : options_(std::move(options)), dataDir_(std::move(dataDir)), content_(&content), world_(&world) {}

@@ -30,6 +30,8 @@ class SimSession {
     const SimOptions& options() const { return options_; }
     World& world() { return *world_; }
     ContentLibrary& content() { return *content_; }
+    // The object at a path, or a ContentError saying there is none.
+    GameObject& RequireObject(const std::string& path);
     // The screen the operations aim at, for a front end whose window changes size.
     void SetScreenSize(int width, int height);
     const std::filesystem::path& dataDir() const { return dataDir_; }

@@ -3,10 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <filesystem>
-#include <random>
 
 #include "apps/vantrek/FrameLimiter.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/device/DataDirectory.h"
 #include "engine/device/Device.h"
@@ -61,8 +61,10 @@ void DesktopGame::StartRecordingOrReplay() {
         Log::Info("replay: ", options_.replay, ", ", replay_->lastFrame(), " frames");
         return;
     }
+    const uint32_t seed = options_.LaunchSeed();
+    Random::InitState(seed);
+    Log::Info("random seed: ", seed);
     if (!options_.record.empty()) {
-        const auto seed = static_cast<uint32_t>(std::random_device{}());
         RecordingStart start = RecordingStart::Of(*world_, seed, kSteadyFrame);
         start.ApplyTo(*world_);
         recorder_ = std::make_unique<InputRecorder>(options_.record, start);

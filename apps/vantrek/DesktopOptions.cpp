@@ -1,9 +1,11 @@
 #include "apps/vantrek/DesktopOptions.h"
 
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
 #include "engine/core/CommandLine.h"
+#include "engine/core/Random.h"
 
 namespace vantrek {
 
@@ -32,6 +34,13 @@ CommandLine OptionsOf(DesktopOptions& o) {
                    [&o](const std::string& v) { o.dataDir = v; }},
             Option{"--set", "NAME=VALUE", "overrides a setting of settings.json; may be repeated",
                    [&o](const std::string& v) { o.settings.push_back(v); }},
+            Option{"--seed", "N",
+                   "plays the dice of this seed, 0 to 4294967295, as the log names it (default: new dice "
+                   "from the system each launch; a screenshot tour uses 1)",
+                   [&o](const std::string& v) {
+                       o.seed = static_cast<uint32_t>(
+                           CommandLine::Whole(v, 0, std::numeric_limits<uint32_t>::max()));
+                   }},
             Option{"--record", "FILE",
                    "records the seed, the start time, the saved data and every input event with its frame "
                    "into FILE; the game then runs at a steady 60 frames a second",
@@ -52,6 +61,11 @@ DesktopOptions DesktopOptions::Parse(int argc, char** argv, const std::string& d
     options.contentDir = defaultContentDir;
     options.help = !OptionsOf(options).Parse(argc, argv);
     return options;
+}
+
+uint32_t DesktopOptions::LaunchSeed() const {
+    if (seed) return *seed;
+    return screenshotDir.empty() ? Random::EntropySeed() : 1;
 }
 
 std::string DesktopOptions::Usage() {

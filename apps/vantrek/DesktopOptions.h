@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,14 @@ struct DesktopOptions {
     std::vector<std::string> settings;  // NAME=VALUE
     std::string record;                 // set: the session's input is recorded into this file
     std::string replay;                 // set: this recording is played in the window
+    std::optional<uint32_t> seed;       // set: the dice of this seed; otherwise new ones each launch
     bool help = false;                  // --help: print the usage instead of playing
 
     // Throws std::invalid_argument with a message for the user.
     static DesktopOptions Parse(int argc, char** argv, const std::string& defaultContentDir);
+    // The seed this launch plays: --seed, 1 for a screenshot tour (the same pictures every time), and
+    // otherwise new dice from the system's entropy.
+    uint32_t LaunchSeed() const;
     // Every option with its meaning.
     static std::string Usage();
 };

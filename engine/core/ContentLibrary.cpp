@@ -10,6 +10,7 @@
 #include "engine/core/ContentExpander.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/World.h"
 
 namespace vantrek {
@@ -161,15 +162,8 @@ class FileBuilder : public RefResolver {
             if (path.starts_with("/")) return world_.Find(path);
             return path.empty() || path == "." ? roots_.front() : roots_.front()->Find(path);
         }
-        std::string relative = path.starts_with("/") ? path.substr(1) : path;
-        size_t slash = relative.find('/');
-        std::string first = relative.substr(0, slash);
-        for (GameObject* r : roots_) {
-            if (r->name != first) continue;
-            if (slash == std::string::npos) return r;
-            if (GameObject* g = r->Find(relative.substr(slash + 1))) return g;
-        }
-        return world_.Find("/" + relative);
+        if (GameObject* g = FindFromRoots(roots_, path)) return g;
+        return world_.Find(path);
     }
 
     // Sets one key of an object description through its field conversion, naming the key on failure.
@@ -225,7 +219,7 @@ class FileBuilder : public RefResolver {
         if (!overrides.is_object())
             Fail(where + ".set", "expected {\"Path#Component\": {...}}, got " + Brief(overrides));
         for (auto& [target, fields] : overrides.items()) {
-            size_t hash = target.find('#');
+            size_t hash = FindUnescaped(target, '#');
             if (hash == std::string::npos) Fail(where, "override '" + target + "' must name Path#Component");
             std::string path = target.substr(0, hash);
             std::string type = target.substr(hash + 1);

@@ -4,6 +4,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/ComponentSelector.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/World.h"
 
 namespace vantrek {
@@ -34,7 +35,7 @@ Location Resolve(World& world, const std::string& path);
 // "Class.field#Component.field": the object a state class's reference field points at, then into it
 // as "/Object#Component.field" would.
 std::string ThroughStateReference(World& world, const std::string& path) {
-    size_t hash = path.find('#');
+    size_t hash = FindUnescaped(path, '#');
     Location holder = Resolve(world, path.substr(0, hash));
     Json target = holder.field->get(holder.instance);
     if (!target.is_string() || !holder.part.empty())
@@ -43,13 +44,13 @@ std::string ThroughStateReference(World& world, const std::string& path) {
 }
 
 Location Resolve(World& world, const std::string& path) {
-    if (!path.starts_with("/") && !path.starts_with("@") && path.find('#') != std::string::npos)
+    if (!path.starts_with("/") && !path.starts_with("@") && FindUnescaped(path, '#') != std::string::npos)
         return Resolve(world, ThroughStateReference(world, path));
     Location loc;
     const ClassInfo* cls = nullptr;
     std::string rest;
     if (path.starts_with("/") || path.starts_with("@")) {
-        size_t hash = path.find('#');
+        size_t hash = FindUnescaped(path, '#');
         if (hash == std::string::npos)
             throw ContentError("path '" + path + "' must name Object#Component.field");
         GameObject* object = world.Find(path.substr(0, hash));

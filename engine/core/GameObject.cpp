@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentSelector.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/World.h"
 
 namespace vantrek {
@@ -115,22 +116,7 @@ int GameObject::siblingIndex() const {
 }
 
 GameObject* GameObject::Find(std::string_view relativePath) const {
-    const GameObject* current = this;
-    while (!relativePath.empty() && current) {
-        size_t slash = relativePath.find('/');
-        std::string_view part = relativePath.substr(0, slash);
-        relativePath = slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
-        if (part.empty()) continue;
-        const GameObject* next = nullptr;
-        for (const auto& c : current->children_) {
-            if (c->name == part && !c->destroyPending()) {
-                next = c.get();
-                break;
-            }
-        }
-        current = next;
-    }
-    return const_cast<GameObject*>(current);
+    return FindBelow(*this, PathReader(relativePath));
 }
 
 GameObject* GameObject::FindDeep(std::string_view childName) const {
@@ -143,9 +129,9 @@ GameObject* GameObject::FindDeep(std::string_view childName) const {
 }
 
 std::string GameObject::Path() const {
-    if (!parent_) return (attached_ || this == &world_.templateRoot() ? "/" : "") + name;
-    if (parent_ == &world_.templateRoot()) return "@" + name;
-    return parent_->Path() + "/" + name;
+    if (!parent_) return (attached_ || this == &world_.templateRoot() ? "/" : "") + PathStepOf(*this);
+    if (parent_ == &world_.templateRoot()) return "@" + PathStepOf(*this);
+    return parent_->Path() + "/" + PathStepOf(*this);
 }
 
 Component* GameObject::AddComponent(const ClassInfo& cls) {

@@ -42,11 +42,13 @@ class GameObject : public Object {
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
     int siblingIndex() const;
 
-    // "A/B/C" below this object; null when missing.
+    // "A/B/C" below this object, with escapes and sibling indices (engine/core/ObjectPath.h); null
+    // when missing.
     GameObject* Find(std::string_view relativePath) const;
     // The first descendant with this name, depth first, children in order.
     GameObject* FindDeep(std::string_view childName) const;
-    // "/Root/Child", as the simulator and references write it.
+    // "/Root/Child", as the simulator and references write it: unique, so that it leads back here
+    // ("/Pool/A01(Clone)[2]" for the third copy of that name).
     std::string Path() const;
 
     Component* AddComponent(const ClassInfo& cls);

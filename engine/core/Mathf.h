@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace vantrek::Mathf {
 
@@ -19,9 +21,24 @@ inline float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-// Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4), as the game's rules expect.
+// Halves go to the even neighbour (2.5 -> 2, 3.5 -> 4), as the game's rules expect. A value beyond
+// the integer's range gives its nearest end (and NaN gives 0), never a wrapped number.
+template <class Whole>
+Whole RoundTo(double v) {
+    // Both ends are powers of two, exact as doubles: -2^(n-1) and the maximum's successor 2^(n-1).
+    constexpr double lowest = static_cast<double>(std::numeric_limits<Whole>::lowest());
+    if (std::isnan(v)) return 0;
+    const double rounded = std::nearbyint(v);
+    if (rounded < lowest) return std::numeric_limits<Whole>::lowest();
+    if (rounded >= -lowest) return std::numeric_limits<Whole>::max();
+    return static_cast<Whole>(rounded);
+}
 inline int RoundToInt(double v) {
-    return static_cast<int>(std::nearbyint(v));
+    return RoundTo<int>(v);
+}
+// Scores: a best score may pass 2^31, so it is carried as a 64-bit whole number.
+inline int64_t RoundToInt64(double v) {
+    return RoundTo<int64_t>(v);
 }
 
 // A critically damped spring towards `target` that settles in about `smoothTime` seconds, keeping

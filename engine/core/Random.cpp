@@ -11,6 +11,10 @@ void Random::InitState(uint32_t seed) {
     Engine().seed(seed);
 }
 
+uint32_t Random::EntropySeed() {
+    return static_cast<uint32_t>(std::random_device{}());
+}
+
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);

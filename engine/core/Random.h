@@ -5,11 +5,14 @@
 
 namespace vantrek {
 
-// The one random generator of the whole game. Seeded once (the simulator's --seed), so the
-// same content, seed and input give the same run.
+// The one random generator of the whole game. Seeded once as a program starts: from the system's
+// entropy when a player launches the game, from --seed or a recording otherwise, so the same content,
+// seed and input give the same run. Until then it plays the dice of seed 1.
 class Random {
   public:
     static void InitState(uint32_t seed);
+    // A seed from the system's entropy, for a launch that should meet new dice.
+    static uint32_t EntropySeed();
     // An integer in [minInclusive, maxExclusive); returns min when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // A float in [minInclusive, maxInclusive].

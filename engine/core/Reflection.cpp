@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ComponentSelector.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPath.h"
 
 namespace vantrek {
 
@@ -51,7 +52,7 @@ namespace {
 std::pair<std::string, std::string> SplitReference(const Json& value) {
     if (!value.is_string()) throw ContentError("expected a path or null, got " + value.dump());
     const std::string& text = value.get_ref<const std::string&>();
-    size_t hash = text.find('#');
+    size_t hash = FindUnescaped(text, '#');
     if (hash == std::string::npos) return {text, ""};
     return {text.substr(0, hash), text.substr(hash + 1)};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/device/Input.h"
 
 namespace vantrek {
@@ -182,15 +183,7 @@ GameObject* World::Find(std::string_view path) const {
         path.remove_prefix(1);
         return templateRoot_->Find(path);
     }
-    if (path.starts_with("/")) path.remove_prefix(1);
-    size_t slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    for (const auto& r : roots_) {
-        if (r->name != rootName || r->destroyPending()) continue;
-        if (slash == std::string_view::npos) return r.get();
-        if (GameObject* found = r->Find(path.substr(slash + 1))) return found;
-    }
-    return nullptr;
+    return FindFromRoots(roots_, path);
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {

@@ -1,7 +1,9 @@
 #include "engine/net/MessageCodec.h"
 
+#include <array>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include "engine/compat/Compat.h"
 
@@ -256,6 +258,23 @@ bool DecodeAlternative(Reader& r, std::size_t index, Message& message) {
     }
 }
 
+template <class T>
+constexpr Delivery DeliveryOfKind() {
+    if constexpr (requires { T::delivery; }) {
+        return T::delivery;
+    } else {
+        return Delivery::reliable;
+    }
+}
+
+template <std::size_t... I>
+constexpr auto DeliveryTable(std::index_sequence<I...>) {
+    return std::array<Delivery, sizeof...(I)>{DeliveryOfKind<std::variant_alternative_t<I, Message>>()...};
+}
+
+// By message number.
+constexpr auto kDeliveries = DeliveryTable(std::make_index_sequence<std::variant_size_v<Message>>());
+
 }  // namespace
 
 Bytes Encode(const Message& message) {
@@ -300,16 +319,12 @@ std::string Validate(const Message& message) {
 }
 
 Delivery DeliveryOf(const Message& message) {
-    return std::visit(
-        [](const auto& m) {
-            using T = std::decay_t<decltype(m)>;
-            if constexpr (requires { T::delivery; }) {
-                return T::delivery;
-            } else {
-                return Delivery::reliable;
-            }
-        },
-        message);
+    return kDeliveries[message.index()];
+}
+
+Delivery DeliveryOf(std::span<const std::uint8_t> packet) {
+    if (packet.empty() || packet.front() >= kDeliveries.size()) return Delivery::reliable;
+    return kDeliveries[packet.front()];
 }
 
 Origin OriginOf(const Message& message) {

@@ -25,6 +25,8 @@ Decoded Decode(std::span<const std::uint8_t> packet, Origin sender);
 std::string Validate(const Message& message);
 
 Delivery DeliveryOf(const Message& message);
+// How the message in `packet` travels, read from its number alone: reliable for an unknown number.
+Delivery DeliveryOf(std::span<const std::uint8_t> packet);
 Origin OriginOf(const Message& message);
 std::string_view NameOf(const Message& message);
 

@@ -341,10 +341,20 @@ struct StreamDelivered {
     }
 };
 
+// The relay dropped reliable messages of this player that came over its rate; `dropped` counts all of
+// them since it connected. Sent at the relay's next sweep of its deadlines rather than once per message
+// dropped, so that a flood is not answered with another.
+struct Throttled {
+    static constexpr std::string_view name = "Throttled";
+    static constexpr Origin origin = Origin::relay;
+    std::uint32_t dropped = 0;
+    static constexpr auto fields() { return std::tuple{field("dropped", &Throttled::dropped, UINT32_MAX)}; }
+};
+
 // The table: a message's number on the wire is its position here.
 using Message = std::variant<Hello, ListRooms, CreateRoom, JoinRoom, JoinRandomRoom, LeaveRoom, CloseRoom,
                              Ping, CreateObject, Call, StreamItem, Welcome, Refused, RoomList, RoomCreated,
                              RoomJoined, RequestFailed, PlayerEntered, PlayerLeft, RoomLeft, Pong,
-                             ObjectCreated, CallDelivered, StreamDelivered>;
+                             ObjectCreated, CallDelivered, StreamDelivered, Throttled>;
 
 }  // namespace vantrek::net

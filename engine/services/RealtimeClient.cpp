@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/compat/Overloaded.h"
 #include "engine/core/Log.h"
 #include "engine/net/MessageCodec.h"
 
 namespace vantrek {
 namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
-// Spelled out: the browser's compiler (clang 14) does not deduce an aggregate's arguments by itself.
-template <class... Handlers>
-Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 constexpr auto kPingInterval = std::chrono::seconds(1);
 constexpr auto kRoomListInterval = std::chrono::seconds(1);
@@ -45,6 +38,7 @@ bool RealtimeClient::Connect(const std::string& gameVersion, const std::string& 
     }
     gameVersion_ = gameVersion;
     playerName_ = playerName;
+    droppedByRelay_ = 0;
     state_ = State::connecting;
     transport_->Open();
     return true;
@@ -225,6 +219,12 @@ void RealtimeClient::Handle(const net::Message& message) {
             [&](const net::ObjectCreated& m) { Notify(callbacks.objectCreated, m.object); },
             [&](const net::CallDelivered& m) {
                 Notify(callbacks.remoteCall, RemoteCall{m.senderId, m.viewId, m.method, m.arguments});
+            },
+            [&](const net::Throttled& m) {
+                if (m.dropped > droppedByRelay_)
+                    Log::Warning("realtime: the relay dropped ", m.dropped - droppedByRelay_,
+                                 " messages sent over this player's rate");
+                droppedByRelay_ = m.dropped;
             },
             [&](const net::StreamDelivered& m) {
                 auto [last, fresh] = lastTickIn_.try_emplace(m.viewId, m.tick);

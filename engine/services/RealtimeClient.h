@@ -73,6 +73,8 @@ class RealtimeClient {
     const std::vector<net::RoomInfo>& Rooms() const { return rooms_; }
     // Round trip to the relay in milliseconds, from the last answered ping.
     int RoundTripMs() const { return roundTripMs_; }
+    // Calls and requests of this connection that the relay dropped over its rate, as it last said.
+    std::uint32_t DroppedByRelay() const { return droppedByRelay_; }
 
     bool CreateRoom(const std::string& roomName, int maxPlayers = static_cast<int>(net::kMaxRoomPlayers));
     bool JoinRoom(const std::string& roomName);
@@ -124,6 +126,7 @@ class RealtimeClient {
     Clock::time_point nextRoomList_{};
     Clock::time_point started_;
     int roundTripMs_ = 0;
+    std::uint32_t droppedByRelay_ = 0;
 };
 
 }  // namespace vantrek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +11,7 @@ namespace vantrek {
 class WebForm {
   public:
     void AddField(std::string name, std::string value);
-    void AddField(std::string name, int value) { AddField(std::move(name), std::to_string(value)); }
+    void AddField(std::string name, int64_t value) { AddField(std::move(name), std::to_string(value)); }
 
     // "name=value&name=value", URL-encoded as a browser encodes an ordinary form.
     std::string Encode() const;

@@ -27,6 +27,9 @@ constexpr float kLaneWidth = 5;
 constexpr int kBoard = 5;
 // Reference pixels of the 480 x 800 screen, well past any sensitivity's minimum.
 constexpr float kSwipeLength = 100;
+// What the character can stand on: the road's floors (on no layer of their own), terrain, obstacle tops.
+const int kGround =
+    Layers::Mask(Layers::kDefault) | Layers::Mask(Layers::kTerrain) | Layers::Mask(Layers::kBarrier);
 
 // The power-ups it counts, by the flag that says one is on.
 const std::pair<const char*, bool*> kPowerUps[] = {
@@ -78,15 +81,34 @@ Autopilot::LaneView Autopilot::Look(int lane) const {
     return {std::min(distanceAt(0.4f), GapAhead(lane, y)), distanceAt(1.1f), distanceAt(1.8f)};
 }
 
+float Autopilot::HeadHighAhead(int lane) const {
+    const HeroController* hero = Hero();
+    if (!hero) return kClear;
+    const Vector3 at = hero->transform().position();
+    const float x = static_cast<float>(lane) * kLaneWidth;
+    RaycastHit ground;
+    if (!Physics::Raycast({x, at.y + 0.5f, 0}, Vector3::down(), at.y + 2, Layers::Mask(Layers::kTerrain),
+                          ground))
+        return kClear;
+    const auto distanceAt = [&](float height) {
+        RaycastHit hit;
+        return Physics::Raycast({x, ground.point.y + height, 0}, Vector3::forward(), 60,
+                                Layers::Mask(Layers::kBarrier), hit)
+                   ? hit.distance
+                   : kClear;
+    };
+    const float head = distanceAt(1.8f);
+    return distanceAt(0.4f) > head && distanceAt(1.1f) > head ? head : kClear;
+}
+
 float Autopilot::GapAhead(int lane, float feet) const {
     // Down from above the feet to below the road: a roof or the road itself is ground. A gap is a
     // few units long, so a look every two units finds it.
     constexpr float kReach = 30, kEvery = 2;
     const float x = static_cast<float>(lane) * kLaneWidth;
-    const int mask = Layers::Mask(Layers::kTerrain) | Layers::Mask(Layers::kBarrier);
     for (float z = kEvery; z <= kReach; z += kEvery) {
         RaycastHit hit;
-        if (!Physics::Raycast({x, feet + 1, z}, Vector3::down(), feet + 2, mask, hit)) return z;
+        if (!Physics::Raycast({x, feet + 1, z}, Vector3::down(), feet + 2, kGround, hit)) return z;
     }
     return kClear;
 }
@@ -109,6 +131,8 @@ int Autopilot::ChooseMove() const {
     const float soon = speed * reactionTime + 2;
     const int lane = hero->numberLaneNew;
     const LaneView here = Look(lane);
+    // In the air over a gantry's ground: down at once, to land rolling under it.
+    if (!hero->doneJumpHero && !hero->isDown && HeadHighAhead(lane) <= soon) return 4;
     // A wall of an obstacle (a train, oncoming ones closing fast) is left early, by a lane change.
     const float early = 2 * soon;
     const bool blocked = here.low <= early && here.middle <= early && here.high <= early;

@@ -47,6 +47,9 @@ class Autopilot : public Component {
         float nearest() const;
     };
     LaneView Look(int lane) const;
+    // How far ahead in the lane a barrier hangs at head height over the ground below the character (a
+    // gantry to roll under), seen from that ground: a jump carries the eyes over it, not the landing.
+    float HeadHighAhead(int lane) const;
     // How far ahead in the lane the ground stops (a gap), a very large number when it runs on.
     float GapAhead(int lane, float feet) const;
     // A power-up, key or box ahead in the lane, within reach of a player's sight.

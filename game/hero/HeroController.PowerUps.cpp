@@ -407,9 +407,12 @@ void HeroController::SetLaneFollowItem(float pointItems) {
 }
 
 void HeroController::UseSkis() {
-    if (Modules::statusGame != StatusGame::play || Modules::useBonus || !CheckAniAllowSkis() ||
-        Modules::totalSkis < 1)
-        return;
+    if (Modules::statusGame != StatusGame::play || Modules::useBonus || !CheckAniAllowSkis()) return;
+    // The tutorial's hoverboard step cannot wait for a stock the player may not have: with none, it
+    // gives the board it asks the player to try, which the ride then uses up.
+    if (Modules::gameGuide == "YES" && Modules::stepGuide == 4 && Modules::totalSkis < 1)
+        Modules::totalSkis = 1;
+    if (Modules::totalSkis < 1) return;
     UpdateGuide(4);
     if (Modules::gameGuide == "YES" && Modules::stepGuide != 5) return;
     Modules::PlayAudioClipFree(Modules::audioUpSkis, false);

@@ -89,7 +89,7 @@ LanguageTextList Same(const std::string& text) {
 std::string AllLanguages::gameName = "Vantrek";
 LanguageTextList AllLanguages::listLangShort = {"EN", "RU", "FR", "DE", "ES", "PT",
                                                 "SA", "JP", "KR", "CN", "VN"};
-LanguageTextList AllLanguages::listLanguage = {"English", "Русский",   "Français",  "Deutsche",
+LanguageTextList AllLanguages::listLanguage = {"English", "Русский",   "Français",  "Deutsch",
                                                "Español", "Português", "عربى",      "日本語",
                                                "한국어",  "中文",      "Tiếng Việt"};
 std::vector<bool> AllLanguages::listSupport(kLanguageCount, true);

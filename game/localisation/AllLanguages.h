@@ -143,7 +143,9 @@ using LanguageCardList = std::vector<LanguageTextList>;
     X(otherNewHighScore)           \
     X(otherTapContinue)            \
     X(otherTapOpen)                \
-    X(notifiContent)
+    X(notifiContent)               \
+    X(topNoScores)                 \
+    X(topOffline)
 
 // The keys holding a list of cards, with the number of cards: X(key, count).
 #define VANTREK_NESTED_TEXT_KEYS(X) \

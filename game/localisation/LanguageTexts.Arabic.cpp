@@ -184,6 +184,8 @@ std::span<const LanguageText> TextsArabic() {
          " عملة لكل صديق)</color>. كلما دعوت المزيد من الأصدقاء، حصلت على المزيد من العملات."},
         {"menuInforEnd.prefix", "نقطة في "},
         {"menuInforEnd.suffix", "، ماذا عنك؟"},
+        {"topNoScores", "لا توجد نتائج بعد"},
+        {"topOffline", "غير متصل. انقر لإعادة المحاولة"},
     });
     return texts;
 }

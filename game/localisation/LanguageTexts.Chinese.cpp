@@ -171,6 +171,8 @@ std::span<const LanguageText> TextsChinese() {
         {"menuNoteInvite.suffix", "金币）</color>。邀请的好友越多，获得的金币就越多。"},
         {"menuInforEnd.prefix", "分！快来"},
         {"menuInforEnd.suffix", "和我比一比，看你能得多少分？"},
+        {"topNoScores", "暂无分数"},
+        {"topOffline", "离线。点击重试"},
     });
     return texts;
 }

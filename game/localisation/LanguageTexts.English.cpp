@@ -12,7 +12,7 @@ std::span<const LanguageText> TextsEnglish() {
         {"menuInforEnd.prefix", "points, in "},
         {"menuInforEnd.suffix", ", what about you?"},
         {"heroInfoHero.0",
-         "Name: Max\nMale\nEuropian\n14 years old\nHeight: 145 cm\nWeight: 45 kg\nHobbies: Parkour"},
+         "Name: Max\nMale\nEuropean\n14 years old\nHeight: 145 cm\nWeight: 45 kg\nHobbies: Parkour"},
         {"heroInfoHero.1",
          "Name: Stella\nFemale\nHispanic\n13 years old\nHeight: 140 cm\nWeight: 40 kg\nHobbies: Dancing"},
         {"heroInfoHero.2",
@@ -65,7 +65,7 @@ std::span<const LanguageText> TextsEnglish() {
         {"menuNoChallenge", "No challenge"},
         {"menuNoteMissions",
          "While running, you will see different items on your way. Pick them up, if you collect the "
-         "neccessary number, you will be rewarded with the gift as shown above."},
+         "necessary number, you will be rewarded with the gift as shown above."},
         {"menuNoteChallenge",
          "While running, you will see the alphabet shown on the road. Pick them up, if you collect the full "
          "letters in the word above, you will be rewarded with a random gift."},
@@ -177,13 +177,15 @@ std::span<const LanguageText> TextsEnglish() {
         {"shopDetailUpgrades", "Increase time to use"},
         {"shopDetailHoverboard", "If you hit an object while riding a hoverboard, your run won't end."},
         {"shopDetailChestbox",
-         "It is a mystery gift box, with ramdom prizes inside, such as, coins, keys, hoverboards and more."},
+         "It is a mystery gift box, with random prizes inside, such as, coins, keys, hoverboards and more."},
         {"shopDetailHeadstart", "Lets you use HOVERBIKE at any time."},
         {"shopDetailScoreBooster", "Boost your score while running."},
         {"otherNewHighScore", "NEW HIGH SCORE"},
         {"otherTapContinue", "Tap to continue"},
         {"otherTapOpen", "Tap to open!"},
         {"notifiContent", "You can be the best! Hurry back and put your skills at test!"},
+        {"topNoScores", "No scores yet"},
+        {"topOffline", "Offline. Tap to try again"},
     });
     return texts;
 }

@@ -189,6 +189,8 @@ std::span<const LanguageText> TextsFrench() {
         {"otherTapContinue", "Touche pour continuer"},
         {"otherTapOpen", "Touche pour ouvrir !"},
         {"notifiContent", "Tu peux battre tous les records ! Reviens vite mettre tes talents à l'épreuve !"},
+        {"topNoScores", "Aucun score pour l'instant"},
+        {"topOffline", "Hors ligne. Touchez pour réessayer"},
     });
     return texts;
 }

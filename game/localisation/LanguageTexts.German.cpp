@@ -60,7 +60,7 @@ std::span<const LanguageText> TextsGerman() {
         {"menuCancel", "Abbrechen"},
         {"menuUpVideo", "VIDEO TEILEN"},
         {"menuMissions", "MISSIONEN"},
-        {"menuChallenge", "HERAUSFORDERUNG"},
+        {"menuChallenge", "WORTJAGD"},
         {"menuTitleMissions", "Sammle Gegenstände"},
         {"menuTitleChallenge", "Sammle Buchstaben"},
         {"menuNoMissions", "Keine Missionen"},
@@ -191,6 +191,8 @@ std::span<const LanguageText> TextsGerman() {
         {"otherTapOpen", "Tippen zum Öffnen!"},
         {"notifiContent",
          "Du kannst es an die Spitze schaffen! Komm schnell zurück und stell dein Können unter Beweis!"},
+        {"topNoScores", "Noch keine Punktzahlen"},
+        {"topOffline", "Offline. Zum Wiederholen tippen"},
     });
     return texts;
 }

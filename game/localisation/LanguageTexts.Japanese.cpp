@@ -181,6 +181,8 @@ std::span<const LanguageText> TextsJapanese() {
         {"menuNoteInvite.suffix", "コイン）</color>。たくさん招待するほど、もらえるコインが増えます。"},
         {"menuInforEnd.prefix", "点を"},
         {"menuInforEnd.suffix", "で獲得！あなたは？"},
+        {"topNoScores", "まだスコアがありません"},
+        {"topOffline", "オフラインです。タップして再試行"},
     });
     return texts;
 }

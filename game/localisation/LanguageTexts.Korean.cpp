@@ -177,6 +177,8 @@ std::span<const LanguageText> TextsKorean() {
         {"menuNoteInvite.suffix", " 코인)</color>. 친구를 많이 초대할수록 더 많은 코인을 받을 수 있어요."},
         {"menuInforEnd.prefix", "점을 "},
         {"menuInforEnd.suffix", "에서 기록했어요. 당신은요?"},
+        {"topNoScores", "아직 점수가 없습니다"},
+        {"topOffline", "오프라인입니다. 탭하여 다시 시도"},
     });
     return texts;
 }

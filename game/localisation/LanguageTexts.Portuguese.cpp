@@ -38,7 +38,7 @@ std::span<const LanguageText> TextsPortuguese() {
         {"menuPlay", "JOGAR"},
         {"menuGetHoverboard", "GANHAR HOVERBOARD"},
         {"menuGetKeys", "GANHAR CHAVES"},
-        {"menuShare", "COMPARTILHAR"},
+        {"menuShare", "PARTILHAR"},
         {"menuButtonShare", "COMPARTILHAR AGORA"},
         {"menuNoteShare",
          "Compartilhe este jogo com seus amigos na sua página do Facebook para desbloquear a "
@@ -187,6 +187,8 @@ std::span<const LanguageText> TextsPortuguese() {
          " moedas/ amigo)</color>. Quanto mais amigos você convidar, mais moedas vai ganhar."},
         {"menuInforEnd.prefix", "pontos no "},
         {"menuInforEnd.suffix", ", e você?"},
+        {"topNoScores", "Ainda não há pontuações"},
+        {"topOffline", "Sem conexão. Toque para tentar de novo"},
     });
     return texts;
 }

@@ -184,6 +184,8 @@ std::span<const LanguageText> TextsRussian() {
         {"otherTapContinue", "Коснитесь, чтобы продолжить"},
         {"otherTapOpen", "Коснитесь, чтобы открыть!"},
         {"notifiContent", "Вы можете быть лучше всех! Скорее возвращайтесь и проверьте свои навыки!"},
+        {"topNoScores", "Пока нет результатов"},
+        {"topOffline", "Нет связи. Нажмите, чтобы повторить"},
     });
     return texts;
 }

@@ -70,7 +70,7 @@ std::span<const LanguageText> TextsSpanish() {
         {"menuNoteChallenge",
          "Mientras corres, verás letras en la carretera. Recógelas: si reúnes todas las letras de la palabra "
          "de arriba, recibirás un regalo aleatorio."},
-        {"menuTopRun", "CLASIFICACIÓN"},
+        {"menuTopRun", "RÉCORDS"},
         {"menuHero", "HÉROES"},
         {"menuShop", "TIENDA"},
         {"menuOnline", "EN LÍNEA"},
@@ -188,6 +188,8 @@ std::span<const LanguageText> TextsSpanish() {
         {"otherTapContinue", "Toca para continuar"},
         {"otherTapOpen", "¡Toca para abrir!"},
         {"notifiContent", "¡Puedes ser el número uno! ¡Vuelve pronto y pon a prueba tus habilidades!"},
+        {"topNoScores", "Aún no hay puntuaciones"},
+        {"topOffline", "Sin conexión. Toca para reintentar"},
     });
     return texts;
 }

@@ -31,7 +31,7 @@ std::span<const LanguageText> TextsVietnamese() {
         {"menuNoteChallenge",
          "Khi chạy, bạn sẽ thấy các chữ cái xuất hiện trên đường. Hãy nhặt chúng, nếu thu thập đủ các chữ "
          "cái của từ ở trên, bạn sẽ nhận được một phần quà ngẫu nhiên."},
-        {"menuTopRun", "BẢNG XẾP HẠNG"},
+        {"menuTopRun", "XẾP HẠNG"},
         {"menuHero", "ANH HÙNG"},
         {"menuShop", "CỬA HÀNG"},
         {"menuOnline", "TRỰC TUYẾN"},
@@ -187,6 +187,8 @@ std::span<const LanguageText> TextsVietnamese() {
         {"menuNoteInvite.suffix", " xu/ bạn)</color>. Mời càng nhiều bạn, bạn càng nhận được nhiều xu."},
         {"menuInforEnd.prefix", "điểm trong "},
         {"menuInforEnd.suffix", ", còn bạn thì sao?"},
+        {"topNoScores", "Chưa có điểm nào"},
+        {"topOffline", "Ngoại tuyến. Chạm để thử lại"},
     });
     return texts;
 }

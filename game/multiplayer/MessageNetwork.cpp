@@ -260,9 +260,9 @@ void MessageNetwork::PostDataMultiplayer() {
 }
 
 Routine MessageNetwork::GetDataMultiplayer() {
-    std::string reply;
+    ScoreListReply reply;
     co_await ScoreClient::GetList(ScoreList::multiplayer, reply);
-    const std::vector<ScoreRow> rows = ScoreClient::ParseList(reply);
+    const std::vector<ScoreRow> rows = ScoreClient::ParseList(reply.text);
     if (rows.empty()) co_return;
     const ScoreListPanel panel{listTempMultiPlayer.Get(), contentFullB.Get(), pointListMultiPlayer,
                                panelTopMultiPlayer, listAvatarMultiPlayer};

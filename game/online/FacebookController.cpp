@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -204,7 +205,8 @@ void FacebookController::PostScore(bool check) {
         GetScores();
         return;
     }
-    const int score = postNewScore ? static_cast<int>(std::nearbyint(Modules::totalScore)) : oldScore;
+    // The network keeps 32-bit scores: a larger best is posted as the highest it takes.
+    const int score = postNewScore ? Mathf::RoundToInt(Modules::totalScore) : oldScore;
     WebForm form;
     form.AddField("score", score);
     Ref<FacebookController> self(this);

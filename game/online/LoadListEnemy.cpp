@@ -36,7 +36,7 @@ std::optional<long long> RowScore(const std::string& value) {
 bool IsOwnRow(const ScoreRow& row, long long score) {
     const std::string avatar = Modules::fbLinkAvatar.empty() ? "Null" : Modules::fbLinkAvatar;
     return row.name == Modules::fbName && row.picture == avatar &&
-           score == Mathf::RoundToInt(Modules::totalScore);
+           score == Mathf::RoundToInt64(Modules::totalScore);
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ void LoadListEnemy::CallStart() {
     Modules::fbNameEnemy.clear();
     Modules::fbHighScore.clear();
     if (Modules::countryEnemy == 1) {
+        // The post's first answer asks for the country list.
         PostScore();
-        PostScoreWorld();
         return;
     }
     if (FacebookController* controller = FacebookController::Current()) {
@@ -87,23 +87,22 @@ void LoadListEnemy::PostScore() {
 Routine LoadListEnemy::PostScoreRoutine() {
     bool accepted = false;
     co_await ScoreClient::PostScore(accepted);
+    const bool firstAnswer = !postEnded;
     statusPost = accepted;
     postEnded = true;
     if (!accepted) Invoke("PostScore", retryPostSeconds);
+    // The opponents are asked for as soon as the first answer came, accepted or not.
+    if (firstAnswer) PostScoreWorld();
 }
 
 void LoadListEnemy::PostScoreWorld() {
-    if (!postEnded) {
-        Invoke("PostScoreWorld", 1);
-        return;
-    }
-    StartRoutine(GetScoreCountry());
+    if (postEnded) StartRoutine(GetScoreCountry());
 }
 
 Routine LoadListEnemy::GetScoreCountry() {
-    std::string reply;
+    ScoreListReply reply;
     co_await ScoreClient::GetList(ScoreList::country, reply);
-    FillOpponents(ScoreClient::ParseList(reply));
+    FillOpponents(ScoreClient::ParseList(reply.text));
 }
 
 void LoadListEnemy::PostScoreFBNew() {

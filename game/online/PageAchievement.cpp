@@ -13,6 +13,7 @@
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
+#include "game/session/TextLoading.h"
 #include "game/visual/EffectUpScore.h"
 
 namespace vantrek {
@@ -38,6 +39,7 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
     X(colorBlinkCoinB)                \
     X(colorBlinkTextA)                \
     X(colorBlinkTextB)                \
+    X(coinsDoubled)                   \
     X(listTempFriend)                 \
     X(listTempCountry)                \
     X(listTempWorld)                  \
@@ -61,6 +63,7 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
     X(statusPost)                     \
     X(postEnded)                      \
     X(retryPostSeconds)               \
+    X(offlineAfterSeconds)            \
     X(textPlay)                       \
     X(textShop)                       \
     X(textScore)                      \
@@ -99,6 +102,8 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
         .Method("ButtonShopClick", &PageAchievement::ButtonShopClick)
         .Method("DoubleCoins", &PageAchievement::DoubleCoins)
         .Method("CallReward", &PageAchievement::CallReward)
+        .Method("ButtonRetryClick", &PageAchievement::ButtonRetryClick)
+        .Method("ShowListsOffline", &PageAchievement::ShowListsOffline)
         .Method("BlinkDoubleCoin", &PageAchievement::BlinkDoubleCoin)
         .Method("PostScoreFacebook", &PageAchievement::PostScoreFacebook)
         .Method("GetScoreFacebook", &PageAchievement::GetScoreFacebook)
@@ -110,7 +115,7 @@ void PageAchievement::Reflect(ClassBuilder<PageAchievement>& t) {
 namespace {
 
 std::string Rounded(float value) {
-    return std::to_string(Mathf::RoundToInt(value));
+    return std::to_string(Mathf::RoundToInt64(value));
 }
 
 }  // namespace
@@ -123,16 +128,21 @@ PageAchievement::Tab PageAchievement::TabOf(ScoreList list) {
     switch (list) {
         case ScoreList::world:
             return {list,          listTempWorld, parentListWorld, pointListWorld,
-                    panelTopWorld, panelLoadingB, listAvatarWorld};
+                    panelTopWorld, panelLoadingB, listAvatarWorld, stateWorld};
         case ScoreList::country:
-            return {list,          listTempCountry,  parentListCountry, pointListCountry, panelTopCountry,
-                    panelLoadingC, listAvatarCountry};
+            return {list,          listTempCountry,   parentListCountry, pointListCountry, panelTopCountry,
+                    panelLoadingC, listAvatarCountry, stateCountry};
         case ScoreList::multiplayer:
             break;
     }
-    return {
-        list,          listTempMultiplayer,  parentListMultiplayer, pointListMultiplayer, panelTopMultiplayer,
-        panelLoadingD, listAvatarMultiPlayer};
+    return {list,
+            listTempMultiplayer,
+            parentListMultiplayer,
+            pointListMultiplayer,
+            panelTopMultiplayer,
+            panelLoadingD,
+            listAvatarMultiPlayer,
+            stateMultiplayer};
 }
 
 void PageAchievement::CallStart() {
@@ -140,26 +150,24 @@ void PageAchievement::CallStart() {
     float score = Modules::totalScore;
     int coins = Modules::totalCoin;
     CancelInvoke("BlinkDoubleCoin");
-    if (Modules::showScorePlay) {
+    if (Modules::showScorePlay) coinsDoubled = false;
+    const bool afterRun = ShowsRun();
+    if (afterRun) {
         score = Modules::scorePlayer;
-        coins = Modules::coinPlayer;
-        SetDoubleCoinLook(true, true);
-        BlinkDoubleCoin();
-    } else {
-        SetDoubleCoinLook(true, false);
+        coins = Modules::coinPlayer * (coinsDoubled ? 2 : 1);
     }
+    const bool offer = afterRun && !coinsDoubled;
+    SetDoubleCoinLook(true, offer);
+    if (offer) BlinkDoubleCoin();
     if (Text* keys = textKey.Get()) keys->text = std::to_string(Modules::totalKey);
     if (Text* total = textCoin.Get()) total->text = std::to_string(Modules::totalCoin);
     if (EffectUpScore* up = textHighScore.Get()) up->StartEffect(score);
     if (EffectUpScore* up = textHighCoin.Get()) up->StartEffect(static_cast<float>(coins));
     if (Text* best = fbScore.Get()) best->text = Rounded(Modules::totalScore);
-    ShowStand();
+    ShowStand(afterRun);
     Modules::showScorePlay = false;
 
-    for (ScoreList list : {ScoreList::country, ScoreList::world, ScoreList::multiplayer}) {
-        const Tab tab = TabOf(list);
-        ShowLoading(tab.panelLoading.Get(), !tab.panelTop);
-    }
+    ShowListsLoading();
 
     FacebookController* controller = FacebookController::Current();
     if (controller) {
@@ -177,7 +185,6 @@ void PageAchievement::CallStart() {
     CancelInvoke("PostScoreFacebook");
     CancelInvoke("GetScoreFacebook");
     CancelInvoke("GetBoardScoreFacebook");
-    CancelInvoke("PostScoreWorld");
     CancelInvoke("PostScore");
     PostScoreFacebook();
     GetScoreFacebook();
@@ -187,19 +194,22 @@ void PageAchievement::CallStart() {
     StopAllRoutines();
     statusPost = false;
     postEnded = false;
+    // The post's first answer asks for the lists.
     if (isOpen()) PostScore();
-    PostScoreWorld();
 }
 
-void PageAchievement::ShowStand() {
+bool PageAchievement::ShowsRun() {
+    return Modules::showScorePlay || Modules::statusGame == StatusGame::over;
+}
+
+void PageAchievement::ShowStand(bool afterRun) {
     if (GameObject* shown = mainCharacter.Get()) world().Destroy(shown);
     mainCharacter = {};
     GameObject* model = HeroStand::CurrentCharacter();
     if (!model) return;
     auto* controller = model->GetComponent<HeroController>();
     const GameObject* original = model;
-    if (Modules::showScorePlay && controller && controller->modelIdelStun)
-        original = controller->modelIdelStun.Get();
+    if (afterRun && controller && controller->modelIdelStun) original = controller->modelIdelStun.Get();
     const Vector3 place = pointShowHero ? pointShowHero->transform.position() : Vector3{};
     GameObject* copy = world().Instantiate(*original, Modules::containAchievement.Get(), place);
     copy->SetActive(true);
@@ -209,13 +219,61 @@ void PageAchievement::ShowStand() {
     auto* shownController = copy->GetComponent<HeroController>();
     if (!shownController) return;
     // Only a menu pose: the stand is no run.
-    shownController->SetupShowMenu(Modules::showScorePlay ? 1 : 2);
-    if (!Modules::showScorePlay) shownController->CallAniMenu(shownController->aniIdleMenu, 1, true);
+    shownController->SetupShowMenu(afterRun ? 1 : 2);
+    if (!afterRun) shownController->CallAniMenu(shownController->aniIdleMenu, 1, true);
 }
 
 void PageAchievement::ShowLoading(GameObject* panel, bool shown) {
     SetShown(panel, shown);
     if (shown) CallOn(panel, "TextLoading", "CallStart");
+}
+
+void PageAchievement::ShowState(const Tab& tab, ListState state) {
+    tab.state = state;
+    GameObject* panel = tab.panelLoading.Get();
+    if (!panel) return;
+    // Only a tab that has given up loading can be tapped to try again.
+    if (auto* press = panel->GetComponent<Button>()) press->interactable = state != ListState::loading;
+    SetShown(panel, true);
+    auto* dots = panel->GetComponent<TextLoading>();
+    if (!dots) return;
+    dots->Stop();
+    const LanguageTextList& texts = state == ListState::loading ? AllLanguages::topLoading
+                                    : state == ListState::empty ? AllLanguages::topNoScores
+                                                                : AllLanguages::topOffline;
+    // Written at once: the dots come only later, and what the panel said before must not stay.
+    LanguageLabel::Title(dots->textLoading.Get(), texts);
+    if (state == ListState::loading) dots->CallStart();
+}
+
+void PageAchievement::ShowListsLoading() {
+    for (ScoreList list : kServerLists) {
+        const Tab tab = TabOf(list);
+        if (tab.panelTop)
+            SetShown(tab.panelLoading.Get(), false);
+        else
+            ShowState(tab, ListState::loading);
+    }
+    CancelInvoke("ShowListsOffline");
+    Invoke("ShowListsOffline", offlineAfterSeconds);
+}
+
+void PageAchievement::ShowListsOffline() {
+    for (ScoreList list : kServerLists) {
+        const Tab tab = TabOf(list);
+        if (!tab.panelTop && tab.state == ListState::loading) ShowState(tab, ListState::offline);
+    }
+}
+
+void PageAchievement::ButtonRetryClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    ShowListsLoading();
+    FetchLists();
+    // A refused post goes again now rather than at its next retry; its acceptance refreshes the lists.
+    if (postEnded && !statusPost) {
+        CancelInvoke("PostScore");
+        PostScore();
+    }
 }
 
 void PageAchievement::ChangeAllLanguage() {
@@ -262,37 +320,31 @@ Routine PageAchievement::PostScoreRoutine() {
     const bool firstAnswer = !postEnded;
     statusPost = accepted;
     postEnded = true;
-    if (!accepted) {
-        Invoke("PostScore", retryPostSeconds);
-    } else if (!firstAnswer && isOpen()) {
-        // The lists went out after the refused post; now the player's row is there too.
-        FetchLists();
-    }
+    if (!accepted) Invoke("PostScore", retryPostSeconds);
+    // The lists go out as soon as the first answer came, whatever it was, and again when a retried post
+    // got through, so that the player's row is there too.
+    if (firstAnswer || accepted) PostScoreWorld();
 }
 
 void PageAchievement::PostScoreWorld() {
-    if (!postEnded) {
-        Invoke("PostScoreWorld", 1);
-        return;
-    }
-    if (isOpen()) FetchLists();
+    if (postEnded && isOpen()) FetchLists();
 }
 
 void PageAchievement::FetchLists() {
-    for (ScoreList list : {ScoreList::country, ScoreList::world, ScoreList::multiplayer})
+    for (ScoreList list : kServerLists)
         StartRoutine(GetList(list));
 }
 
 Routine PageAchievement::GetList(ScoreList list) {
-    std::string reply;
+    ScoreListReply reply;
     co_await ScoreClient::GetList(list, reply);
-    const std::vector<ScoreRow> rows = ScoreClient::ParseList(reply);
+    const std::vector<ScoreRow> rows = ScoreClient::ParseList(reply.text);
     const Tab tab = TabOf(list);
     if (!rows.empty()) {
         ShowList(tab, rows);
-    } else if (list != ScoreList::multiplayer && !tab.panelTop) {
-        // Nothing to show yet: the tab keeps loading; a list shown before stays.
-        ShowLoading(tab.panelLoading.Get(), true);
+    } else if (!tab.panelTop) {
+        // A list shown before stays; without one the tab says why it has none.
+        ShowState(tab, reply.answered ? ListState::empty : ListState::offline);
     }
 }
 
@@ -405,12 +457,13 @@ void PageAchievement::DoubleCoins() {
 void PageAchievement::CallReward(bool obj) {
     GameObject* button = doubleCoin.Get();
     auto* press = button ? button->GetComponent<Button>() : nullptr;
-    // Paid once a visit: the offer ends with its reward.
+    // Paid once a run: the offer ends with its reward.
     if (!obj || !isOpen() || !press || !press->interactable) return;
     Modules::totalCoin += Modules::coinPlayer;
     Modules::SaveCoin();
     if (Text* total = textCoin.Get()) total->text = std::to_string(Modules::totalCoin);
     if (EffectUpScore* up = textHighCoin.Get()) up->StartEffect(static_cast<float>(Modules::coinPlayer * 2));
+    coinsDoubled = true;
     SetDoubleCoinLook(true, false);
     CancelInvoke("BlinkDoubleCoin");
 }

@@ -19,10 +19,12 @@ class EffectUpScore;
 // and coins counting up, the current character on a stand, the double-coins offer after a run, and four
 // tabs of ranked lists (friends, country, world, multiplayer), each tab showing exactly one list.
 //
-// Opening the page posts the score and then fetches the country, world and multiplayer lists, whether
-// the post was accepted or not (a refused post is tried again every `retryPostSeconds` while the page is
-// open, and the lists are fetched again once it is accepted). A tab keeps the list it had until a new
-// one arrives.
+// Opening the page posts the score and, as soon as it is answered, fetches the country, world and
+// multiplayer lists, whether the post was accepted or not (a refused post is tried again every
+// `retryPostSeconds` while the page is open, and the lists are fetched again once it is accepted). A tab
+// keeps the list it had until a new one arrives. A tab without a list shows, in its loading panel, that
+// it is loading, that the server has no rows yet, or that no server answered (a failed request, or
+// nothing within `offlineAfterSeconds`; a late reply is still shown); tapping the panel then tries again.
 //
 // JSON: {"type": "PageAchievement", "textKey": "/Path", ... every field below by name}
 class PageAchievement : public Component {
@@ -43,6 +45,8 @@ class PageAchievement : public Component {
     Ref<GameObject> doubleCoin;
     Color colorBlinkCoinA{1, 0.78f, 0.2f, 1}, colorBlinkCoinB{1, 0.55f, 0.1f, 1};
     Color colorBlinkTextA{0.2f, 0.12f, 0.02f, 1}, colorBlinkTextB{1, 1, 1, 1};
+    // The video has doubled the last run's coins: its offer is over until the next run.
+    bool coinsDoubled = false;
     // Lists: the templates, the tabs' containers, where a list panel goes, the current panels.
     Ref<GameObject> listTempFriend, listTempCountry, listTempWorld, listTempMultiplayer;
     Ref<GameObject> parentListFriend, parentListCountry, parentListWorld, parentListMultiplayer;
@@ -57,6 +61,7 @@ class PageAchievement : public Component {
     // The last post has been answered, accepted or not.
     bool postEnded = false;
     float retryPostSeconds = 5;
+    float offlineAfterSeconds = 10;
     // Captions.
     Ref<Text> textPlay, textShop, textScore, textDoubleCoin, textNoName, textTopFriendA, textTopFriendB,
         textTopFriendC, textTopCountryA, textTopCountryB, textTopCountryC, textTopWorldA, textTopWorldB,
@@ -78,6 +83,8 @@ class PageAchievement : public Component {
     void ButtonShopClick();
     void DoubleCoins();
     void CallReward(bool obj);
+    // The loading panel of a tab without a list, once it shows no rows or offline.
+    void ButtonRetryClick();
 
     void BlinkDoubleCoin();
     void PostScoreFacebook();
@@ -85,8 +92,13 @@ class PageAchievement : public Component {
     void GetBoardScoreFacebook();
     void PostScoreWorld();
     void PostScore();
+    // The tabs still loading when `offlineAfterSeconds` have passed show offline.
+    void ShowListsOffline();
 
   private:
+    // What the loading panel of a tab without a list shows.
+    enum class ListState { loading, empty, offline };
+
     // One tab of ranked rows from the score server.
     struct Tab {
         ScoreList list;
@@ -96,18 +108,30 @@ class PageAchievement : public Component {
         Ref<GameObject>& panelTop;
         Ref<GameObject>& panelLoading;
         std::vector<std::shared_ptr<Texture>>& avatars;
+        ListState& state;
     };
     Tab TabOf(ScoreList list);
+    static constexpr ScoreList kServerLists[] = {ScoreList::country, ScoreList::world,
+                                                 ScoreList::multiplayer};
 
     Routine PostScoreRoutine();
     Routine GetList(ScoreList list);
     void ShowList(Tab tab, const std::vector<ScoreRow>& rows);
     void ShowLoading(GameObject* panel, bool shown);
+    void ShowState(const Tab& tab, ListState state);
+    // Every tab without a list shows that it loads, until a reply or `offlineAfterSeconds`.
+    void ShowListsLoading();
     void ShowOnlyTab(const Ref<GameObject>& shown);
-    void ShowStand();
+    void ShowStand(bool afterRun);
     void SetDoubleCoinLook(bool blinkA, bool clickable);
     void FetchLists();
     bool isOpen() const;
+    // The page shows the result of the run just ended: straight after it, or again after a visit to
+    // another page while the run's result still stands (until the next run or the menu).
+    static bool ShowsRun();
+
+    ListState stateCountry = ListState::loading, stateWorld = ListState::loading,
+              stateMultiplayer = ListState::loading;
 };
 
 }  // namespace vantrek

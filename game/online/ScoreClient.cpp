@@ -88,7 +88,7 @@ std::shared_ptr<ScoreClient::Post> ScoreClient::Send() {
     form.AddField("idUser", DeviceFacts::UniqueIdentifier());
     form.AddField("name", Modules::fbName);
     form.AddField("avatar", avatar);
-    form.AddField("score", Mathf::RoundToInt(Modules::totalScore));
+    form.AddField("score", Mathf::RoundToInt64(Modules::totalScore));
     form.AddField("country", SavedCountry());
     form.AddField("win", post->win);
     form.AddField("lose", post->lose);
@@ -112,16 +112,14 @@ void ScoreClient::Settle() {
 }
 
 Routine ScoreClient::PostScore(bool& accepted) {
-    accepted = false;
+    // A device without an identifier never posts, and its screen goes on to its lists in the same frame.
+    const std::string device = DeviceFacts::UniqueIdentifier();
+    accepted = device == "Null" || device.empty();
+    if (accepted) co_return;
     co_await WaitUntil([] {
         Settle();
         return !onTheWay;
     });
-    const std::string device = DeviceFacts::UniqueIdentifier();
-    if (device == "Null" || device.empty()) {
-        accepted = true;
-        co_return;
-    }
     const std::shared_ptr<Post> post = Send();
     onTheWay = post;
     co_await WaitForReply(*post->request);
@@ -129,15 +127,16 @@ Routine ScoreClient::PostScore(bool& accepted) {
     accepted = post->accepted;
 }
 
-Routine ScoreClient::GetList(ScoreList list, std::string& reply) {
-    reply.clear();
+Routine ScoreClient::GetList(ScoreList list, ScoreListReply& reply) {
+    reply = {};
     WebForm form;
     form.AddField("table", table);
     form.AddField("limit", limit);
     if (list == ScoreList::country) form.AddField("country", SavedCountry());
     std::shared_ptr<WebRequest> request = Web::Post(ListLink(list), form);
     co_await WaitForReply(*request);
-    if (request->error().empty()) reply = request->text();
+    reply.answered = request->error().empty();
+    if (reply.answered) reply.text = request->text();
     request->Release();
 }
 

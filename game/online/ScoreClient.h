@@ -20,6 +20,13 @@ struct ScoreRow {
 // The three lists the score server ranks.
 enum class ScoreList { world, country, multiplayer };
 
+// What a list request brought: the reply's text, and whether the score server answered at all (a
+// failed request, no network or an error status among them, leaves the text empty and this false).
+struct ScoreListReply {
+    std::string text;
+    bool answered = false;
+};
+
 // The game's side of the score server's scripts: the score post with the race counters and the three
 // list requests, each a routine that its screen awaits.
 //
@@ -51,10 +58,11 @@ class ScoreClient {
     static Routine WaitForReply(const WebRequest& request);
 
     // Posts the best score and the race counters; `accepted` says whether the server took it, and is
-    // true at once for a device without an identifier, which never posts.
+    // true at once (the routine ends without waiting) for a device without an identifier, which never
+    // posts.
     static Routine PostScore(bool& accepted);
-    // Fetches one list; a request that failed leaves `reply` empty.
-    static Routine GetList(ScoreList list, std::string& reply);
+    // Fetches one list.
+    static Routine GetList(ScoreList list, ScoreListReply& reply);
 
     // Applies the answer of the post on the way if it has come.
     static void Settle();

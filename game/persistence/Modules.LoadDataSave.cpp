@@ -1,5 +1,6 @@
 // The loader: every saved value into the session, once per launch, in a fixed order.
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
@@ -25,6 +26,17 @@ std::string Load(const std::string& key, const std::string& defaultValue) {
 
 int LoadInt(const std::string& key, const std::string& defaultValue) {
     return Modules::IntParseFast(Load(key, defaultValue));
+}
+
+// The best score, saved as a whole number that may pass what an int holds; text that is no such number
+// (a value wrapped below zero by an older version among them) leaves `fallback`.
+float LoadBestScore(float fallback) {
+    const std::string text = SaveLoadData::LoadData("SaveScore", true);
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || value < 0) return fallback;
+    return static_cast<float>(value);
 }
 
 int IndexOfCode(const std::string& code) {
@@ -105,7 +117,7 @@ std::string OnlineName(const std::string& key, const std::string& prefix) {
 void Modules::LoadDataSave() {
     SaveLoadData::khoaBiMat = DeviceFacts::UniqueIdentifier().substr(0, kDeviceKeyLength);
 
-    totalScore = static_cast<float>(LoadInt("SaveScore", SavedNumber::FromFloat(totalScore)));
+    totalScore = LoadBestScore(totalScore);
     totalCoin = LoadInt("SaveCoin", "0");
     totalKey = LoadInt("SaveKey", "0");
     totalSkis = LoadInt("SaveSkis", "5");

@@ -13,7 +13,7 @@ void Save(const std::string& key, const std::string& value) {
     SaveLoadData::SaveData(key, value, true);
 }
 
-void Save(const std::string& key, int value) {
+void Save(const std::string& key, int64_t value) {
     Save(key, std::to_string(value));
 }
 
@@ -25,7 +25,7 @@ std::string LanguageCode(int index) {
 }  // namespace
 
 void Modules::SaveScore() {
-    Save("SaveScore", Mathf::RoundToInt(totalScore));
+    Save("SaveScore", Mathf::RoundToInt64(totalScore));
 }
 void Modules::SaveCoin() {
     Save("SaveCoin", totalCoin);

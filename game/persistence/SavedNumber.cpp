@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/compat/Compat.h"
 #include "engine/core/Mathf.h"
 #include "game/session/Modules.h"
 
@@ -12,10 +11,6 @@ namespace {
 constexpr char kSeparator = ';';
 constexpr float kThousand = 1000;
 }  // namespace
-
-std::string SavedNumber::FromFloat(float value) {
-    return ShortestFloatText(value);
-}
 
 std::string SavedNumber::Thousandths(float value) {
     return std::to_string(Mathf::RoundToInt(static_cast<double>(value) * kThousand));

@@ -9,7 +9,6 @@ namespace vantrek {
 // lists joined by ";".
 class SavedNumber {
   public:
-    static std::string FromFloat(float value);
     // round(value × 1000), which may begin with "-".
     static std::string Thousandths(float value);
     // Reads Thousandths back; the fast parser takes digits only, so the sign is taken off first.

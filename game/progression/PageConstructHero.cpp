@@ -13,7 +13,7 @@
 #include "game/progression/ChangeImageClick.h"
 #include "game/progression/LeavePage.h"
 #include "game/session/ComponentCalls.h"
-#include "game/visual/CountUpNumber.h"
+#include "game/visual/EffectUpScore.h"
 #include "game/visual/RotateZModels.h"
 
 namespace vantrek {
@@ -225,7 +225,7 @@ void PageConstructHero::CallStart() {
     if (Text* coins = textCoin.Get()) coins->text = std::to_string(Modules::totalCoin);
     codeHeroChoose = Modules::codeHeroUse;
     codeSkisChoose = Modules::codeSkisUse;
-    CountUpNumber::Start(textHighScore.Get(), Modules::totalScore);
+    if (EffectUpScore* best = textHighScore.Get()) best->StartEffect(Modules::totalScore);
     ButtonBuyHeroClick(false);
 }
 

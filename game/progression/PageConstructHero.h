@@ -11,6 +11,8 @@
 
 namespace vantrek {
 
+class EffectUpScore;
+
 // The character page, on its container's "MainCamera": a characters tab and a hoverboard tab, each a
 // row of live thumbnails (built one per fixed step, so a long list never holds a frame), a large
 // preview of the entry last touched with its description and badge, and one button that shows the
@@ -27,7 +29,8 @@ class PageConstructHero : public Component {
     VANTREK_COMPONENT(PageConstructHero)
     static void Reflect(ClassBuilder<PageConstructHero>& t);
 
-    Ref<Text> textKey, textCoin, textHighScore;
+    Ref<Text> textKey, textCoin;
+    Ref<EffectUpScore> textHighScore;
     Ref<GameObject> panelBuyHero, panelBuySkis;
     Ref<Text> textValueHero, textValueSkis, textNoteHero, textNoteSkis;
     Ref<GameObject> contentHero, contentSkis, itemTempHero, itemTempSkis;

@@ -7,7 +7,7 @@
 #include "game/progression/ShopItems.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
-#include "game/visual/CountUpNumber.h"
+#include "game/visual/EffectUpScore.h"
 
 namespace vantrek {
 
@@ -62,7 +62,7 @@ void PageShopItems::CallStart() {
     ChangeAllLanguage();
     UpdateCoins();
     UpdateKeys();
-    CountUpNumber::Start(textHighScore.Get(), Modules::totalScore);
+    if (EffectUpScore* best = textHighScore.Get()) best->StartEffect(Modules::totalScore);
 }
 
 void PageShopItems::UpdateCoins() {

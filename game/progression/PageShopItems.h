@@ -7,6 +7,8 @@
 
 namespace vantrek {
 
+class EffectUpScore;
+
 // The shop page, on its container's "MainCamera": a "buy items" tab of consumable rows and an
 // "upgrades" tab of power-up rows (each row carries its own controller and buy button), the wallet,
 // the best score counting up, and the ways out: play, home, the leaderboards. The back key goes home.
@@ -18,7 +20,8 @@ class PageShopItems : public Component {
     VANTREK_COMPONENT(PageShopItems)
     static void Reflect(ClassBuilder<PageShopItems>& t);
 
-    Ref<Text> textKey, textCoin, textHighScore;
+    Ref<Text> textKey, textCoin;
+    Ref<EffectUpScore> textHighScore;
     Ref<GameObject> panelBuyItem, panelUpgrades;
     Ref<Text> textBuyItemA, textBuyItemB, textUpgradeA, textUpgradeB, textSingleUse, textPlay;
     std::vector<Ref<Text>> textBuy;

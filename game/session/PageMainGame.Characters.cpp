@@ -3,6 +3,7 @@
 // into its running place while the camera swings behind it.
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/graphics/ShadowFixed.h"
 #include "game/hero/EnemyController.h"
@@ -42,6 +43,25 @@ void DestroyIfThere(Ref<GameObject>& object) {
     object = nullptr;
 }
 
+// The chosen character's template. A choice no template carries (an old save, a character taken out
+// of the game) gives way to the first character, which becomes the choice and is saved, so that the
+// menu, the run and the pages after it all show one character.
+const GameObject* ChosenCharacter() {
+    if (const GameObject* chosen = FirstTemplate<HeroController>(
+            Modules::listHeroUse,
+            [](const HeroController& hero) { return hero.idHero == Modules::codeHeroUse; }))
+        return chosen;
+    const GameObject* first =
+        FirstTemplate<HeroController>(Modules::listHeroUse, [](const HeroController&) { return true; });
+    if (!first) return nullptr;
+    const std::string& code = first->GetComponent<HeroController>()->idHero;
+    Log::Info("the chosen character ", Modules::codeHeroUse, " is not in the game; ", code,
+              " takes its place");
+    Modules::codeHeroUse = code;
+    Modules::SaveBodyHero();
+    return first;
+}
+
 }  // namespace
 
 void PageMainGame::CreateCharacters() {
@@ -66,8 +86,7 @@ void PageMainGame::RemoveCharacter() {
 }
 
 GameObject* PageMainGame::CreateHero(float ground) {
-    const GameObject* model = FirstTemplate<HeroController>(
-        Modules::listHeroUse, [](const HeroController& hero) { return hero.idHero == Modules::codeHeroUse; });
+    const GameObject* model = ChosenCharacter();
     if (!model) return nullptr;
     GameObject* hero =
         world().Instantiate(*model, containMainGame.Get(), Vector3{0, ground + kDropHeight, 0});

@@ -310,9 +310,14 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const std::stri
 }
 
 void PageMainGame::ShowMissionsChallenge() {
-    // The banners' counts are the missions' own (they fill the panels when they are built).
-    if (!Modules::dataMissionsUse.empty()) SetShown(panelMissions.Get(), true);
+    // The panels are filled for this run before they show: its mission's icon and count from 0, the
+    // challenge's word.
+    if (!Modules::dataMissionsUse.empty()) {
+        Modules::UpdateValueMissions();
+        SetShown(panelMissions.Get(), true);
+    }
     if (!Modules::dataChallengeUse.empty()) {
+        Modules::UpdateValueChallenge();
         SetShown(panelChallenge.Get(), true);
         Invoke("AudoHideChallenge", 2);
     }

@@ -10,7 +10,9 @@ void TextLoading::Reflect(ClassBuilder<TextLoading>& t) {
     t.Field("textLoading", &TextLoading::textLoading)
         .Field("originText", &TextLoading::originText)
         .Field("numDots", &TextLoading::numDots);
-    t.Method("CallStart", &TextLoading::CallStart).Method("UpdateText", &TextLoading::UpdateText);
+    t.Method("CallStart", &TextLoading::CallStart)
+        .Method("UpdateText", &TextLoading::UpdateText)
+        .Method("Stop", &TextLoading::Stop);
 }
 
 void TextLoading::CallStart() {
@@ -18,6 +20,10 @@ void TextLoading::CallStart() {
     CancelInvoke("UpdateText");
     numDots = 0;
     Invoke("UpdateText", firstDelay);
+}
+
+void TextLoading::Stop() {
+    CancelInvoke("UpdateText");
 }
 
 void TextLoading::UpdateText() {

@@ -25,6 +25,8 @@ class TextLoading : public Component {
 
     void CallStart();
     void UpdateText();
+    // Stops the dots, leaving the label to show something else in their place.
+    void Stop();
 };
 
 }  // namespace vantrek

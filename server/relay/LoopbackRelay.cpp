@@ -71,6 +71,7 @@ void LoopbackRelay::Pump() {
             relay_.Received(peer, packet, now);
         }
     }
+    relay_.Sweep(now);
     for (PeerId peer : closing_) {
         auto found = links_.find(peer);
         if (found == links_.end()) continue;

@@ -53,7 +53,7 @@ class LoopbackRelay : private RelayOutput {
     ~LoopbackRelay() override;
 
     std::unique_ptr<LoopbackTransport> Link() { return std::make_unique<LoopbackTransport>(*this); }
-    // Hands the relay every packet that has arrived by now.
+    // Hands the relay every packet that has arrived by now, and lets it check its deadlines.
     void Pump();
 
     const Relay& relay() const { return relay_; }

@@ -1,18 +1,15 @@
 #include "server/relay/Relay.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/compat/Overloaded.h"
 #include "engine/core/Log.h"
 #include "engine/net/MessageCodec.h"
 #include "server/relay/RoomRules.h"
 
 namespace vantrek::relay {
 namespace {
-
-template <class... Handlers>
-struct Overloaded : Handlers... {
-    using Handlers::operator()...;
-};
 
 bool Contains(const auto& list, const auto& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -23,28 +20,35 @@ bool Contains(const auto& list, const auto& item) {
 Relay::Relay(RelayOutput& output, RelayConfig config) : output_(output), config_(std::move(config)) {}
 
 void Relay::Connected(PeerId peer, Clock::time_point now) {
-    players_.insert_or_assign(peer, Player{peer, RateLimiter(config_.limits, now)});
+    players_.insert_or_assign(peer, Player{peer, RateLimiter(config_.limits, now), now});
+    awaitingHello_.push_back(peer);
 }
 
 void Relay::Received(PeerId peer, std::span<const std::uint8_t> packet, Clock::time_point now) {
     auto found = players_.find(peer);
-    if (found == players_.end()) return;
+    if (found == players_.end() || found->second.closing) return;
     Player& player = found->second;
-    if (!player.rate.Admit(packet.size(), now)) {
-        ++stats_.overRate;
-        return;
-    }
+    if (!player.rate.Admit(packet.size(), now)) return DropOverRate(player, packet);
     auto decoded = net::Decode(packet, net::Origin::client);
     if (!decoded.message) {
         ++stats_.broken;
         Log::Warning("relay: player ", peer, " sent a broken packet: ", decoded.error);
-        return;
+        return Refuse(player, "a message the relay cannot read: " + decoded.error);
     }
     if (!player.greeted && !std::holds_alternative<net::Hello>(*decoded.message)) {
         Forbid(player, "a message before its hello");
         return;
     }
-    Handle(player, *decoded.message);
+    try {
+        Handle(player, *decoded.message);
+    } catch (...) {
+        // The rooms stay as the failed step left them; the player goes, and its room is told.
+        ++stats_.faults;
+        Log::Error("relay: dropped player ", peer, ", whose ", net::NameOf(*decoded.message),
+                   " failed: ", DescribeCurrentException());
+        player.closing = true;
+        output_.Disconnect(peer);
+    }
 }
 
 void Relay::Disconnected(PeerId peer) {
@@ -52,6 +56,40 @@ void Relay::Disconnected(PeerId peer) {
     if (found == players_.end()) return;
     if (found->second.room != nullptr) Leave(found->second, false, false);
     players_.erase(found);
+}
+
+void Relay::Sweep(Clock::time_point now) {
+    RefuseSilent(now);
+    TellDrops();
+}
+
+void Relay::DropOverRate(Player& player, std::span<const std::uint8_t> packet) {
+    ++stats_.overRate;
+    // A stream item lost is replaced by the next; a lost call or request is worth telling.
+    if (net::DeliveryOf(packet) != net::Delivery::reliable) return;
+    ++player.droppedOverRate;
+    if (!std::exchange(player.dropsUntold, true)) untoldDrops_.push_back(player.id);
+}
+
+void Relay::RefuseSilent(Clock::time_point now) {
+    for (; !awaitingHello_.empty(); awaitingHello_.pop_front()) {
+        auto found = players_.find(awaitingHello_.front());
+        if (found == players_.end() || found->second.greeted || found->second.closing) continue;
+        if (now < found->second.connected + config_.deadlines.hello) return;
+        ++stats_.silent;
+        Refuse(found->second, "no hello within " + std::to_string(config_.deadlines.hello.count()) + " ms");
+    }
+}
+
+void Relay::TellDrops() {
+    for (PeerId peer : untoldDrops_) {
+        auto found = players_.find(peer);
+        if (found == players_.end() || found->second.closing ||
+            !std::exchange(found->second.dropsUntold, false))
+            continue;
+        Send(peer, net::Throttled{found->second.droppedOverRate});
+    }
+    untoldDrops_.clear();
 }
 
 void Relay::SetRoundTrip(PeerId peer, std::uint32_t milliseconds) {
@@ -110,17 +148,11 @@ void Relay::Handle(Player& player, net::Message& message) {
 
 void Relay::Greet(Player& player, const net::Hello& hello) {
     if (player.greeted) return Forbid(player, "a second hello");
-    std::string refusal;
     if (hello.version != config_.gameVersion) {
-        refusal = "this relay serves game version " + config_.gameVersion + ", not \"" + hello.version + "\"";
-    } else if (hello.playerName.empty()) {
-        refusal = "a player name is needed";
+        return Refuse(player, "this relay serves game version " + config_.gameVersion + ", not \"" +
+                                  hello.version + "\"");
     }
-    if (!refusal.empty()) {
-        Send(player.id, net::Refused{refusal});
-        output_.Disconnect(player.id);
-        return;
-    }
+    if (hello.playerName.empty()) return Refuse(player, "a player name is needed");
     player.greeted = true;
     player.name = hello.playerName;
     Send(player.id, net::Welcome{player.id});
@@ -265,6 +297,19 @@ void Relay::Send(PeerId peer, const net::Message& message) {
 
 void Relay::Fail(Player& player, net::Request request, net::Failure failure) {
     Send(player.id, net::RequestFailed{request, failure});
+}
+
+void Relay::Refuse(Player& player, std::string reason) {
+    if (reason.size() > net::kMaxReasonLength) {
+        // Cut between characters: a reason must stay clean text.
+        std::size_t end = net::kMaxReasonLength;
+        while (end > 0 && (static_cast<unsigned char>(reason[end]) & 0xC0) == 0x80)
+            --end;
+        reason.resize(end);
+    }
+    Send(player.id, net::Refused{std::move(reason)});
+    player.closing = true;
+    output_.Disconnect(player.id);
 }
 
 void Relay::Forbid(const Player& player, const std::string& what) {

@@ -6,8 +6,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <stdexcept>
 #include <thread>
+
+#include "server/relay/ServiceLoop.h"
 
 namespace vantrek::relay {
 namespace {
@@ -37,12 +40,14 @@ std::uint16_t ClaimUdpPort(const std::string& address, std::uint16_t port) {
 
 RelayServer::RelayServer(const std::string& address, std::uint16_t udpPort,
                          std::optional<std::uint16_t> webSocketPort, RelayConfig config, unsigned udpThreads)
-    : hub_(std::move(config)) {
+    : hub_(config) {
     if (udpThreads == 0) throw std::invalid_argument("the relay needs at least one UDP thread");
     std::uint16_t port = ClaimUdpPort(address, udpPort);
     for (unsigned i = 0; i < udpThreads; ++i)
         udp_.push_back(std::make_unique<EnetRelayHost>(hub_, address, port));
-    if (webSocketPort) webSocket_ = std::make_unique<WebSocketRelayHost>(hub_, address, *webSocketPort);
+    if (webSocketPort)
+        webSocket_ = std::make_unique<WebSocketRelayHost>(hub_, address, *webSocketPort, config.deadlines,
+                                                          config.webSocketConnections);
 }
 
 std::optional<std::uint16_t> RelayServer::WebSocketPort() const {
@@ -52,20 +57,20 @@ std::optional<std::uint16_t> RelayServer::WebSocketPort() const {
 
 void RelayServer::Run(const std::atomic<bool>& stop) {
     std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < udp_.size(); ++i) {
-        threads.emplace_back([&, host = udp_[i].get()] {
-            while (!stop.load())
-                host->Service(kStopCheckMs);
-        });
-        Name(threads.back(), "relay-udp-" + std::to_string(i));
-    }
-    if (webSocket_) {
-        threads.emplace_back([&] {
-            while (!stop.load())
-                webSocket_->Service(kStopCheckMs);
-        });
-        Name(threads.back(), "relay-websocket");
-    }
+    auto start = [&](const std::string& name, std::function<void()> pass) {
+        threads.emplace_back([&stop, name, pass = std::move(pass)] { ServeUntil(stop, name, pass); });
+        Name(threads.back(), name);
+    };
+    for (std::size_t i = 0; i < udp_.size(); ++i)
+        start("relay-udp-" + std::to_string(i), [host = udp_[i].get()] { host->Service(kStopCheckMs); });
+    if (webSocket_) start("relay-websocket", [this] { webSocket_->Service(kStopCheckMs); });
+    start("relay-deadlines", [this, nextSweep = Relay::Clock::time_point{}]() mutable {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStopCheckMs));
+        auto now = Relay::Clock::now();
+        if (now < nextSweep) return;
+        nextSweep = now + Relay::kSweepInterval;
+        hub_.Lock().relay().Sweep(now);
+    });
     for (std::thread& thread : threads)
         thread.join();
 }

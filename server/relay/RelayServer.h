@@ -24,8 +24,8 @@ class RelayServer {
 
     std::uint16_t UdpPort() const { return udp_.front()->Port(); }
     std::optional<std::uint16_t> WebSocketPort() const;
-    // Serves until `stop` is set, from threads named "relay-udp-N" and "relay-websocket"; returns once they
-    // have all stopped.
+    // Serves until `stop` is set, from threads named "relay-udp-N" and "relay-websocket", and one more,
+    // "relay-deadlines", that drops the connections that overstay them; returns once they have all stopped.
     void Run(const std::atomic<bool>& stop);
 
   private:

@@ -1,12 +1,14 @@
 #include "server/relay/WebSocketRelayHost.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <unordered_map>
 
-#include "engine/core/Log.h"
+#include "server/relay/DescriptorLimit.h"
+#include "server/relay/RepeatedFailureLog.h"
 
 namespace vantrek::relay {
 
@@ -18,28 +20,58 @@ using tcp = asio::ip::tcp;
 namespace {
 // Stream items waiting for a slow link beyond this are dropped: a newer one is on its way.
 constexpr std::size_t kQueuedBeforeDroppingStreams = 4;
+// An accept that failed (most often for want of a free descriptor), or that waits for a connection to
+// end, is tried again after this: at once, it would fail again at once, and spin.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
+// Descriptors the process keeps for everything but browsers (its UDP sockets, wake-ups, the log, ...).
+constexpr std::uint64_t kDescriptorsKept = 64;
+
+std::size_t MostConnections(std::size_t asked) {
+    if (asked > 0) return asked;
+    std::uint64_t limit = DescriptorLimit();
+    return static_cast<std::size_t>(limit > 2 * kDescriptorsKept ? limit - kDescriptorsKept : limit / 2);
+}
 }  // namespace
 
 struct WebSocketRelayHost::Impl {
-    Impl(WebSocketRelayHost& owner_, RelayHub& hub_, const std::string& address, std::uint16_t port)
-        : owner(owner_), hub(hub_), acceptor(io, tcp::endpoint(asio::ip::make_address(address), port)) {}
+    Impl(WebSocketRelayHost& owner_, RelayHub& hub_, const std::string& address, std::uint16_t port,
+         const Deadlines& deadlines_, std::size_t mostConnections_)
+        : owner(owner_),
+          hub(hub_),
+          deadlines(deadlines_),
+          mostConnections(MostConnections(mostConnections_)),
+          acceptor(io, tcp::endpoint(asio::ip::make_address(address), port)) {}
 
     void Accept();
+    void AcceptLater();
 
     WebSocketRelayHost& owner;
     RelayHub& hub;
+    Deadlines deadlines;
+    std::size_t mostConnections;
+    // Before `io`, whose pending handlers may hold the last sessions when it goes.
+    std::size_t connections = 0;
     asio::io_context io;
     tcp::acceptor acceptor;
+    asio::steady_timer acceptRetry{io};
+    RepeatedFailureLog acceptFailures{"relay: WebSocket accept failed"};
+    RepeatedFailureLog doorFull{"relay: WebSocket door full, newcomers wait", LogLevel::warning};
     std::unordered_map<PeerId, std::shared_ptr<Session>> sessions;
 };
 
 class WebSocketRelayHost::Session : public std::enable_shared_from_this<Session> {
   public:
-    Session(Impl& host, tcp::socket socket) : host_(host), ws_(std::move(socket)) {}
+    Session(Impl& host, tcp::socket socket) : host_(host), ws_(std::move(socket)) { ++host_.connections; }
+    ~Session() { --host_.connections; }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     void Start() {
         ws_.read_message_max(net::kMaxPacketBytes);
         ws_.binary(true);
+        // Beast drops a socket that has not upgraded in time, and pings an open one that has gone quiet.
+        ws_.set_option(
+            websocket::stream_base::timeout{host_.deadlines.upgrade, host_.deadlines.silence, true});
         ws_.async_accept([self = shared_from_this()](beast::error_code error) {
             if (error) return;
             self->peer_ = self->host_.hub.Lock().Attach(self->host_.owner);
@@ -104,18 +136,33 @@ class WebSocketRelayHost::Session : public std::enable_shared_from_this<Session>
 };
 
 void WebSocketRelayHost::Impl::Accept() {
+    // Newcomers wait in the kernel's queue while the door is full, rather than take the descriptors
+    // the process needs; connections that overstay their deadlines free it soon.
+    if (connections >= mostConnections) {
+        doorFull.Failed(std::to_string(connections) + " connections held");
+        return AcceptLater();
+    }
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (error) {
-            Log::Warning("relay: WebSocket accept failed: ", error.message());
-        } else {
-            std::make_shared<Session>(*this, std::move(socket))->Start();
+            acceptFailures.Failed(error.message());
+            return AcceptLater();
         }
+        // The next accept is asked for first, so that a session that fails to start stops no other.
         Accept();
+        std::make_shared<Session>(*this, std::move(socket))->Start();
     });
 }
 
-WebSocketRelayHost::WebSocketRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port)
-    : impl_(std::make_unique<Impl>(*this, hub, address, port)) {
+void WebSocketRelayHost::Impl::AcceptLater() {
+    acceptRetry.expires_after(kAcceptRetry);
+    acceptRetry.async_wait([this](beast::error_code error) {
+        if (!error) Accept();
+    });
+}
+
+WebSocketRelayHost::WebSocketRelayHost(RelayHub& hub, const std::string& address, std::uint16_t port,
+                                       const Deadlines& deadlines, std::size_t mostConnections)
+    : impl_(std::make_unique<Impl>(*this, hub, address, port, deadlines, mostConnections)) {
     impl_->Accept();
 }
 

@@ -36,23 +36,51 @@ class Session : public std::enable_shared_from_this<Session> {
         parser_->body_limit(server_.settings().maxBody);
         parser_->header_limit(static_cast<uint32_t>(server_.settings().maxHeader));
         stream_.expires_after(server_.settings().idleTimeout);
+        http::async_read_header(stream_, buffer_, *parser_,
+                                beast::bind_front_handler(&Session::OnHeader, shared_from_this()));
+    }
+
+  private:
+    // A client that sends "Expect: 100-continue" holds its body back until it is told to go on, or gets
+    // the final answer at once when the request is refused whatever the body holds.
+    void OnHeader(beast::error_code error, size_t) {
+        if (error || parser_->is_done()) return OnRead(error, 0);
+        const http::request<http::string_body>& request = parser_->get();
+        const beast::string_view expect = request[http::field::expect];
+        // An HTTP/1.0 client knows no interim answers: its expectation is ignored.
+        if (expect.empty() || request.version() < 11) return ReadBody();
+        if (!beast::iequals(expect, "100-continue"))
+            return AnswerBeforeBody({417, "expectation failed: only 100-continue is known", {}, {}});
+        const ServiceRequest head{std::string(request.method_string()),
+                                  PathOf(request.target()),
+                                  {},
+                                  remote_,
+                                  std::string(request[http::field::origin]),
+                                  {},
+                                  {}};
+        if (std::optional<ServiceResponse> refused = server_.service().RefuseBeforeBody(head))
+            return AnswerBeforeBody(std::move(*refused));
+        continue_.emplace(http::status::continue_, request.version());
+        http::async_write(stream_, *continue_, [self = shared_from_this()](beast::error_code failed, size_t) {
+            if (failed) return self->Close();
+            self->ReadBody();
+        });
+    }
+
+    void ReadBody() {
         http::async_read(stream_, buffer_, *parser_,
                          beast::bind_front_handler(&Session::OnRead, shared_from_this()));
     }
 
-  private:
     void OnRead(beast::error_code error, size_t) {
         if (error == http::error::end_of_stream || error == beast::error::timeout ||
             error == asio::error::connection_reset || error == asio::error::operation_aborted)
             return Close();
-        started_ = std::chrono::steady_clock::now();
-        server_.busy()++;
+        Begin();
         if (error) return Refuse(error);
         http::request<http::string_body>& request = parser_->get();
         keepAlive_ = request.keep_alive();
-        method_ = std::string(request.method_string());
-        std::string target(request.target());
-        path_ = target.substr(0, target.find('?'));
+        TakeHead();
         ServiceRequest serviceRequest{method_,
                                       path_,
                                       std::move(request.body()),
@@ -74,16 +102,35 @@ class Session : public std::enable_shared_from_this<Session> {
     // rest of what the client sent cannot be trusted to start a request.
     void Refuse(beast::error_code error) {
         keepAlive_ = false;
-        method_ = "?";
-        path_ = "?";
-        if (parser_->is_header_done()) {
-            method_ = std::string(parser_->get().method_string());
-            std::string target(parser_->get().target());
-            path_ = target.substr(0, target.find('?'));
-        }
+        TakeHead();
         if (error == http::error::body_limit) return Write({413, "request too large", {}, {}});
         if (error == http::error::header_limit) return Write({431, "request headers too large", {}, {}});
         Write({400, "bad request", {}, {}});
+    }
+
+    // The body the client still holds back is never read: the connection closes after the answer.
+    void AnswerBeforeBody(ServiceResponse answer) {
+        Begin();
+        keepAlive_ = false;
+        TakeHead();
+        Write(std::move(answer));
+    }
+
+    void Begin() {
+        started_ = std::chrono::steady_clock::now();
+        server_.busy()++;
+    }
+
+    // The method and path for the access log, "?" while the header was not read whole.
+    void TakeHead() {
+        const bool read = parser_->is_header_done();
+        method_ = read ? std::string(parser_->get().method_string()) : "?";
+        path_ = read ? PathOf(parser_->get().target()) : "?";
+    }
+
+    static std::string PathOf(beast::string_view target) {
+        const std::string text(target);
+        return text.substr(0, text.find('?'));
     }
 
     void Write(ServiceResponse answer) {
@@ -156,6 +203,7 @@ class Session : public std::enable_shared_from_this<Session> {
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<http::response<http::string_body>> response_;
+    std::optional<http::response<http::empty_body>> continue_;
     std::array<char, 4096> discard_;
     std::string remote_, method_, path_;
     bool keepAlive_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace vantrek::score {
 
@@ -15,9 +16,12 @@ const std::string& Required(const FormFields& fields, const char* name) {
 
 int64_t WholeNumber(const FormFields& fields, const char* name, int64_t lowest, int64_t highest) {
     const std::string& text = Required(fields, name);
-    bool digits = !text.empty() && text.size() <= 12 &&
+    bool digits = !text.empty() &&
                   std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-    int64_t value = digits ? std::stoll(text) : -1;
+    int64_t value = -1;
+    // Digits beyond what 64 bits hold leave the value out of range.
+    if (digits && std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{})
+        value = -1;
     if (value < lowest || value > highest)
         throw InvalidRequest(std::string(name) + " must be a whole number from " + std::to_string(lowest) +
                              " to " + std::to_string(highest));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -23,7 +25,8 @@ struct ListQuery {
 };
 
 inline constexpr int kMaxListLimit = 100;
-inline constexpr int64_t kMaxScore = 2'147'483'647;
+// A best score is carried as a 64-bit whole number from the game to the lists.
+inline constexpr int64_t kMaxScore = std::numeric_limits<int64_t>::max();
 // More races than this between two accepted posts is not a player; the counters are refused.
 inline constexpr int64_t kMaxRacesPerPost = 100'000;
 inline constexpr size_t kMaxIdUserLength = 64;

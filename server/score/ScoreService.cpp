@@ -79,32 +79,40 @@ void ScoreService::AllowOrigin(const std::string& origin, const std::string& met
     }
 }
 
+std::optional<ServiceResponse> ScoreService::RefusedByMethodOrPath(const std::string& method,
+                                                                   Endpoint endpoint) {
+    if (endpoint == Endpoint::unknown) return Text(404, "not found");
+    const bool health = endpoint == Endpoint::health;
+    if (health ? method == "GET" || method == "HEAD" : method == "POST") return std::nullopt;
+    ServiceResponse response = Text(405, "method not allowed");
+    response.headers.emplace_back("Allow", health ? "GET, HEAD" : "POST");
+    return response;
+}
+
+bool ScoreService::ServesFile(const std::string& method, Endpoint endpoint) const {
+    return endpoint == Endpoint::unknown && files_ && (method == "GET" || method == "HEAD");
+}
+
+std::optional<ServiceResponse> ScoreService::RefuseBeforeBody(const ServiceRequest& head) const {
+    const Endpoint endpoint = EndpointOf(head.path);
+    if (head.method == "OPTIONS" || ServesFile(head.method, endpoint)) return std::nullopt;
+    std::optional<ServiceResponse> refused = RefusedByMethodOrPath(head.method, endpoint);
+    if (refused) AllowOrigin(head.origin, head.method, *refused);
+    return refused;
+}
+
 void ScoreService::Route(const ServiceRequest& request, Reply reply) {
     std::chrono::seconds retryAfter{};
     if (!addressLimit_.Allow(request.remote, RateLimiter::Clock::now(), retryAfter))
         return reply(TooMany(retryAfter));
     Endpoint endpoint = EndpointOf(request.path);
     if (request.method == "OPTIONS") return reply(Text(endpoint == Endpoint::unknown ? 404 : 204, ""));
-    if (endpoint == Endpoint::unknown) {
-        bool read = request.method == "GET" || request.method == "HEAD";
-        if (read && files_) {
-            if (std::optional<ServiceResponse> file = files_->Serve(request)) return reply(std::move(*file));
-        }
-        return reply(Text(404, "not found"));
+    if (ServesFile(request.method, endpoint)) {
+        if (std::optional<ServiceResponse> file = files_->Serve(request)) return reply(std::move(*file));
     }
-    if (endpoint == Endpoint::health) {
-        if (request.method != "GET" && request.method != "HEAD") {
-            ServiceResponse response = Text(405, "method not allowed");
-            response.headers.emplace_back("Allow", "GET, HEAD");
-            return reply(response);
-        }
-        return reply(Health());
-    }
-    if (request.method != "POST") {
-        ServiceResponse response = Text(405, "method not allowed");
-        response.headers.emplace_back("Allow", "POST");
-        return reply(response);
-    }
+    if (std::optional<ServiceResponse> refused = RefusedByMethodOrPath(request.method, endpoint))
+        return reply(std::move(*refused));
+    if (endpoint == Endpoint::health) return reply(Health());
     std::optional<FormFields> fields = ParseForm(request.body);
     if (!fields) return reply(Text(400, "bad request: the body is not a web form"));
     try {

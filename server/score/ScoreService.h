@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,10 +40,16 @@ class ScoreService {
 
     // Answers at once, or for a score post once it is committed (then on the committing thread).
     void Handle(const ServiceRequest& request, Reply reply);
+    // The answer a request gets whatever its body holds, when its method and path alone refuse it; none
+    // when the body is needed. The transport asks before it reads a body the client holds back until
+    // told to go on (Expect: 100-continue).
+    std::optional<ServiceResponse> RefuseBeforeBody(const ServiceRequest& head) const;
 
   private:
     enum class Endpoint { post, world, country, multiplayer, missions, challenge, health, unknown };
     Endpoint EndpointOf(const std::string& path) const;
+    static std::optional<ServiceResponse> RefusedByMethodOrPath(const std::string& method, Endpoint endpoint);
+    bool ServesFile(const std::string& method, Endpoint endpoint) const;
     ServiceResponse List(Endpoint endpoint, const FormFields& fields);
     std::string ReadList(Endpoint endpoint, const ListQuery& query);
     ServiceResponse Offer(Endpoint endpoint, const FormFields& fields);

@@ -55,12 +55,16 @@ std::vector<Program> Programs() {
           "--cors-origins",
           "--access-log",
           "--help"}},
+        {"vantrek-relay",
+         VANTREK_RELAY_PATH,
+         {"--bind", "--port", "--websocket-port", "--udp-threads", "--game-version", "--hello-timeout",
+          "--upgrade-timeout", "--silence-timeout", "--websocket-connections", "--help"}},
     };
 #ifdef VANTREK_GAME_PATH
     programs.push_back({"vantrek",
                         VANTREK_GAME_PATH,
-                        {"--fullscreen", "--size", "--scene", "--content", "--data-dir", "--set", "--record",
-                         "--replay", "--screenshots", "--help"}});
+                        {"--fullscreen", "--size", "--scene", "--content", "--data-dir", "--set", "--seed",
+                         "--record", "--replay", "--screenshots", "--help"}});
 #endif
     return programs;
 }
@@ -99,9 +103,10 @@ TEST(SimulatorUsage, ListsEveryOpOfTheProtocolAndEachListedOpIsAnswered) {
         EXPECT_FALSE(row.meaning.empty()) << row.words.front() << " has no meaning";
     }
     for (const char* op :
-         {"load",     "boot",      "frames",    "run",          "until", "press", "move",  "release", "swipe",
-          "tap",      "doubletap", "key",       "click",        "call",  "get",   "set",   "active",  "find",
-          "children", "prefs",     "prefs-set", "prefs-delete", "clock", "seed",  "spawn", "quit"})
+         {"load",   "boot", "frames",    "run",       "until",     "press",        "move",  "release",
+          "swipe",  "tap",  "doubletap", "key",       "click",     "call",         "get",   "set",
+          "active", "find", "children",  "prefs",     "prefs-set", "prefs-delete", "clock", "seed",
+          "spawn",  "tree", "count",     "setactive", "enabled",   "contact",      "quit"})
         EXPECT_NE(std::find(ops.begin(), ops.end(), op), ops.end()) << op << " is not in the usage";
 
     // Each op bare: the answer may be an error, but never that the op is unknown. quit goes last.

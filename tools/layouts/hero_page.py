@@ -82,7 +82,7 @@ def tab_panel(kind):
 def page():
     fields = {
         "type": "PageConstructHero",
-        "textKey": "TopBar/Keys/Number", "textCoin": "TopBar/Coins/Number", "textHighScore": "TopBar/Best/Number",
+        "textKey": "TopBar/Keys/Number", "textCoin": "TopBar/Coins/Number", "textHighScore": "TopBar/Best/Number#EffectUpScore",
         "panelBuyHero": "PanelBuyHero", "panelBuySkis": "PanelBuySkis",
         "textValueHero": "PanelBuyHero/ButtonCoin/TextValue", "textValueSkis": "PanelBuySkis/ButtonCoin/TextValue",
         "textNoteHero": "PanelBuyHero/Card/TextNote", "textNoteSkis": "PanelBuySkis/Card/TextNote",

@@ -30,7 +30,8 @@ def top_bar():
     return obj("TopBar", [rect((0, 1), (1, 1), (-20, 54), (0, -10), (0.5, 1))], [
         counter("Coins", rect((0, 0), (0.36, 1), (-8, 0), (0, 0)), "IconCoin"),
         counter("Keys", rect((0.36, 0), (0.62, 1), (-8, 0), (0, 0)), "IconKey"),
-        counter("Best", rect((0.62, 0), (1, 1), (-8, 0), (0, 0)), "IconMissionCrown"),
+        counter("Best", rect((0.62, 0), (1, 1), (-8, 0), (0, 0)), "IconMissionCrown",
+                number_parts=[{"type": "EffectUpScore", "myText": "TopBar/Best/Number"}]),
     ])
 
 
@@ -123,7 +124,7 @@ def page():
         ]),
     ], active=False)
     labels = {
-        "textKey": "TopBar/Keys/Number", "textCoin": "TopBar/Coins/Number", "textHighScore": "TopBar/Best/Number",
+        "textKey": "TopBar/Keys/Number", "textCoin": "TopBar/Coins/Number", "textHighScore": "TopBar/Best/Number#EffectUpScore",
         "panelBuyItem": "PanelBuyItem", "panelUpgrades": "PanelUpgrades",
         "textBuyItemA": "PanelBuyItem/Tabs/TabBuyItem/TextBuyItemA",
         "textUpgradeB": "PanelBuyItem/Tabs/TabUpgrades/TextUpgradeB",

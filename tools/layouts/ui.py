@@ -92,11 +92,13 @@ def glyph_button(name, r, colors, on_click, sprite, size=30):
                [icon("Glyph", rect((0.5, 0.5), (0.5, 0.5), (size, size)), sprite)])
 
 
-def counter(name, r, sprite, value="0"):
-    """A wallet counter: its icon and a number on a dark plate."""
+def counter(name, r, sprite, value="0", number_parts=()):
+    """A wallet counter: its icon and a number on a dark plate (with `number_parts` on the number)."""
+    number = label("Number", rect((0, 0), (1, 1), (-44, 0), (16, 0)), value, 22, align="middleCenter")
+    number["components"] += list(number_parts)
     return obj(name, [r, image(PANEL)], [
         icon("Icon", rect((0, 0.5), (0, 0.5), (28, 28), (20, 0)), sprite),
-        label("Number", rect((0, 0), (1, 1), (-44, 0), (16, 0)), value, 22, align="middleCenter"),
+        number,
     ])
 
 

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "engine/compat/Compat.h"
-#include "game/persistence/SavedNumber.h"
 
 namespace vantrek {
 namespace {
@@ -50,7 +49,6 @@ TEST(ShortestFloatTextTest, WritesTheBytesBothBuildsAgreeOn) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShortestFloatText(c.value), c.text) << c.text;
-    EXPECT_EQ(SavedNumber::FromFloat(0.75f), "0.75");
 }
 
 TEST(ShortestFloatTextTest, ReadsBackAsTheSameFloat) {

@@ -95,5 +95,29 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
         EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;
 }
 
+TEST(Rounding, BeyondTheRangeGivesTheNearestEndNeverAWrappedNumber) {
+    constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kInt64Min = std::numeric_limits<int64_t>::min();
+    struct Case {
+        double value;
+        int asInt;
+        int64_t asInt64;
+    };
+    const Case cases[] = {
+        {2147483647.0, 2147483647, 2147483647},
+        {2147483648.0, 2147483647, 2147483648},
+        {3e9, 2147483647, 3'000'000'000},
+        {-2147483649.0, -2147483647 - 1, -2147483649},
+        {9.3e18, 2147483647, kInt64Max},
+        {-9.3e18, -2147483647 - 1, kInt64Min},
+        {std::numeric_limits<double>::infinity(), 2147483647, kInt64Max},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mathf::RoundToInt(c.value), c.asInt) << c.value;
+        EXPECT_EQ(Mathf::RoundToInt64(c.value), c.asInt64) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace vantrek

@@ -37,6 +37,23 @@ INSTANTIATE_TEST_SUITE_P(
                     PilotCase{"ATrainAlongsideKeepsItOutOfThatLane", {0, 2, 3}, {4.4f, 4, 20}, true, 2}),
     [](const testing::TestParamInfo<PilotCase>& param) { return std::string(param.param.name); });
 
+// A sign gantry (its sign from 1.6 to 3.4 over the road) just ahead while a jump carries the
+// character's eyes level with the sign or over it: it swipes down, to land rolling under it.
+class AutopilotInTheAir : public HeroFixture, public testing::WithParamInterface<float> {};
+
+TEST_P(AutopilotInTheAir, DropsToRollUnderAGantryAhead) {
+    hero->MoveUp(true);
+    for (int frame = 0; frame < 120 && Position().y < GetParam(); ++frame)
+        Frames(1);
+    ASSERT_GE(Position().y, GetParam());
+    ASSERT_FALSE(hero->doneJumpHero);
+    Box({0, 2.5f, 2}, {4.4f, 1.8f, 0.5f});
+    auto* pilot = world.CreateObject("Pilot")->AddComponent<Autopilot>();
+    EXPECT_EQ(pilot->ChooseMove(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, AutopilotInTheAir, testing::Values(0.5f, 1.5f, 2.5f));
+
 // The road of the middle lane broken by a gap five units long starting `gapAt` ahead; the other
 // lanes run on.
 struct GapCase {

@@ -44,9 +44,10 @@ TEST(AllLanguagesTest, EveryTableHoldsEveryKey) {
 TEST(AllLanguagesTest, LanguagesComeInTheirFixedOrderAndAreAllSupported) {
     EXPECT_EQ(AllLanguages::listLangShort,
               (LanguageTextList{"EN", "RU", "FR", "DE", "ES", "PT", "SA", "JP", "KR", "CN", "VN"}));
-    EXPECT_EQ(AllLanguages::listLanguage.size(), kLanguages);
-    EXPECT_EQ(AllLanguages::listLanguage[1], "Русский");
-    EXPECT_EQ(AllLanguages::listLanguage[10], "Tiếng Việt");
+    // Each language's name as its own speakers write it.
+    EXPECT_EQ(AllLanguages::listLanguage,
+              (LanguageTextList{"English", "Русский", "Français", "Deutsch", "Español", "Português", "عربى",
+                                "日本語", "한국어", "中文", "Tiếng Việt"}));
     EXPECT_EQ(AllLanguages::listSupport, std::vector<bool>(kLanguages, true));
     EXPECT_EQ(AllLanguages::gameName, "Vantrek");
 }
@@ -65,7 +66,8 @@ TEST(AllLanguagesTest, EveryKeyHasOneEntryPerLanguageAndCardsTheirCount) {
             ++plainKeys;
         }
     }
-    EXPECT_EQ(plainKeys, 131u + 4u);
+    // The first tables' keys, the four built at start, and the leaderboard's no-rows and offline states.
+    EXPECT_EQ(plainKeys, 131u + 4u + 2u);
 }
 
 TEST(AllLanguagesTest, NoEntryIsEmpty) {
@@ -97,6 +99,14 @@ TEST(AllLanguagesTest, EnglishTextsAreTheGamesOwnWording) {
     EXPECT_EQ(AllLanguages::heroInfoHoverboard[9][0],
               "Turbo GX Sport\nLength: 80 cm\nWidth: 50 cm\nWeight: 3.8 kg");
     EXPECT_EQ(AllLanguages::otherNameItemBonus[4][0], "SCOREBOOSTER");
+    // Words once misspelt, each where a player reads it.
+    const std::pair<const std::string*, const char*> spelt[] = {
+        {&AllLanguages::heroInfoHero[0][0], "\nEuropean\n"},
+        {&AllLanguages::menuNoteMissions[0], " the necessary number"},
+        {&AllLanguages::shopDetailChestbox[0], " with random prizes"},
+    };
+    for (const auto& [text, word] : spelt)
+        EXPECT_NE(text->find(word), std::string::npos) << *text;
 }
 
 TEST(AllLanguagesTest, TheShareTextNamesTheCharacterItUnlocksAsHerCardDoes) {

@@ -73,6 +73,16 @@ TEST_F(OpponentsTest, ARefusedPostStillFetchesTheListAndIsTriedAgain) {
     EXPECT_EQ(Forms(kPost).size(), 2u);
 }
 
+TEST_F(OpponentsTest, TheListIsAskedForAsSoonAsThePostIsAnsweredOrAtOnceWithoutADeviceIdentifier) {
+    for (const char* id : {"Null", "device-1"}) {
+        device->SetUniqueIdentifier(id);
+        const std::size_t asked = Forms(kCountry).size();
+        Loader(std::string("Loader-") + id)->CallStart();
+        // In steps of 0.01 s: a list asked for a second after the post's answer would be far too late.
+        EXPECT_TRUE(RunUntil([&] { return Forms(kCountry).size() > asked; }, 0.6, 0.01)) << id;
+    }
+}
+
 TEST_F(OpponentsTest, AResetStartsAFreshList) {
     Modules::fbHighScore = {9000};
     Modules::fbNameEnemy = {"Old"};

@@ -40,10 +40,10 @@ std::vector<std::vector<std::pair<std::string, std::string>>> OnlineFixture::For
     return forms;
 }
 
-bool OnlineFixture::RunUntil(const std::function<bool()>& done, double seconds) {
-    for (double waited = 0; waited < seconds; waited += 0.05) {
+bool OnlineFixture::RunUntil(const std::function<bool()>& done, double seconds, double step) {
+    for (double waited = 0; waited < seconds; waited += step) {
         if (done()) return true;
-        world.Frame(0.05);
+        world.Frame(step);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();

@@ -26,9 +26,9 @@ class OnlineFixture : public GameStateFixture {
     void Answer(const std::string& script, std::string body, int status = 200);
     // The form fields of every request to a script, in the order they came.
     std::vector<std::vector<std::pair<std::string, std::string>>> Forms(const std::string& script) const;
-    // Runs frames of 0.05 s (sleeping a little between them, so the server's threads answer) until
-    // `done` holds or `seconds` of game time have passed; returns whether it held.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10);
+    // Runs frames of `step` seconds (sleeping a little between them, so the server's threads answer)
+    // until `done` holds or `seconds` of game time have passed; returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10, double step = 0.05);
     // An opponent loader on an object of its own, as the loading scene's resources carry it.
     LoadListEnemy* Loader(const std::string& name = "ListResources");
 

@@ -5,6 +5,7 @@
 #include "engine/core/ContentLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/web/ImageCodec.h"
+#include "game/localisation/AllLanguages.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/session/Modules.h"
 #include "game/visual/EffectUpScore.h"
@@ -51,8 +52,8 @@ TEST_F(PageAchievementTest, AfterARunTheRunCountsUpAndThePaidVideoDoublesAndSave
     Modules::coinPlayer = 150;
     Modules::totalCoin = 1150;  // the run's coins are banked already
     Open();
-    EXPECT_EQ(page->textHighScore->valueTarget, 4321);
-    EXPECT_EQ(page->textHighCoin->valueTarget, 150);
+    EXPECT_EQ(page->textHighScore->scoreNew, 4321);
+    EXPECT_EQ(page->textHighCoin->scoreNew, 150);
     EXPECT_TRUE(DoubleCoinButton()->interactable);
     EXPECT_TRUE(page->IsInvoking("BlinkDoubleCoin"));
     EXPECT_FALSE(Modules::showScorePlay);
@@ -65,7 +66,7 @@ TEST_F(PageAchievementTest, AfterARunTheRunCountsUpAndThePaidVideoDoublesAndSave
     EXPECT_EQ(Modules::totalCoin, 1300);
     EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "1300");
     EXPECT_EQ(page->textCoin->text, "1300");
-    EXPECT_EQ(page->textHighCoin->valueTarget, 300);
+    EXPECT_EQ(page->textHighCoin->scoreNew, 300);
     EXPECT_FALSE(DoubleCoinButton()->interactable);
     EXPECT_FALSE(page->IsInvoking("BlinkDoubleCoin"));
 
@@ -77,8 +78,8 @@ TEST_F(PageAchievementTest, FromTheMenuTheBestAndTheTotalCountUpBesideAGreyedOff
     Modules::totalScore = 777;
     Modules::totalCoin = 90;
     Open();
-    EXPECT_EQ(page->textHighScore->valueTarget, 777);
-    EXPECT_EQ(page->textHighCoin->valueTarget, 90);
+    EXPECT_EQ(page->textHighScore->scoreNew, 777);
+    EXPECT_EQ(page->textHighCoin->scoreNew, 90);
     EXPECT_FALSE(DoubleCoinButton()->interactable);
     EXPECT_EQ(page->doubleCoin->GetComponent<Image>()->color, page->colorBlinkCoinA);
     page->CallReward(true);
@@ -138,19 +139,74 @@ TEST_F(PageAchievementTest, ARefusedPostStillBringsTheListsAndTheAcceptedRetryRe
                          3 * page->retryPostSeconds));
 }
 
-TEST_F(PageAchievementTest, WithoutRowsATabKeepsLoadingOrTheListItShowedBefore) {
-    Open();
-    EXPECT_FALSE(page->panelTopWorld);
-    EXPECT_TRUE(page->panelLoadingB->activeSelf());
-    EXPECT_TRUE(page->panelLoadingC->activeSelf());
+TEST_F(PageAchievementTest, ATabWithoutAListSaysWhyInEveryLanguageAndATapTriesAgain) {
+    Answer(kWorld, "");                 // the server has no rows yet
+    Answer(kCountry, "null");           // likewise
+    Answer(kMultiplayer, "busy", 503);  // the server failed
+    for (std::size_t language = 0; language < AllLanguages::listLangShort.size(); ++language) {
+        Modules::indexLanguage = static_cast<int>(language);
+        Open();
+        RunUntil([] { return false; }, 1.5);  // the loading label's dots would have moved on meanwhile
+        for (GameObject* panel :
+             {page->panelLoadingB.Get(), page->panelLoadingC.Get(), page->panelLoadingD.Get()}) {
+            const bool offline = panel == page->panelLoadingD.Get();
+            const std::string& why =
+                (offline ? AllLanguages::topOffline : AllLanguages::topNoScores)[language];
+            const std::string where = AllLanguages::listLangShort[language] + " " + panel->name;
+            EXPECT_FALSE(why.empty()) << where;
+            EXPECT_TRUE(panel->activeSelf()) << where;
+            EXPECT_EQ(Label(panel, "Text"), why) << where;
+            EXPECT_TRUE(panel->GetComponent<Button>()->interactable) << where;
+        }
+    }
+
+    Answer(kMultiplayer, "Eve;Null;3");
+    const std::size_t asked = Forms(kMultiplayer).size();
+    page->panelLoadingD->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(page->panelLoadingD->GetComponent<Button>()->interactable) << "loading again";
+    EXPECT_EQ(Label(page->panelLoadingD.Get(), "Text"), AllLanguages::topLoading[Modules::indexLanguage])
+        << "and saying so at once";
+    ASSERT_TRUE(RunUntil([&] { return bool(page->panelTopMultiplayer); }));
+    EXPECT_EQ(Forms(kMultiplayer).size(), asked + 1);
+    EXPECT_FALSE(page->panelLoadingD->activeSelf());
+}
+
+TEST_F(PageAchievementTest, AServerSilentForTooLongShowsOfflineAndALateListIsStillShown) {
+    Answer(kWorld, "Anna;Null;1200");
+    server.CloseGate();
+    container->SetActive(true);
+    page->CallStart();
+    RunUntil([] { return false; }, page->offlineAfterSeconds - 1);
+    EXPECT_NE(Label(page->panelLoadingB.Get(), "Text"), AllLanguages::topOffline[0]) << "still loading";
+    RunUntil([] { return false; }, 1.5);
+    EXPECT_EQ(Label(page->panelLoadingB.Get(), "Text"), AllLanguages::topOffline[0]);
+    server.OpenGate();
+    ASSERT_TRUE(RunUntil([&] { return bool(page->panelTopWorld); }));
+    EXPECT_FALSE(page->panelLoadingB->activeSelf());
+}
+
+TEST_F(PageAchievementTest, AListShownBeforeStaysWhenALaterReplyHasNoRows) {
     Answer(kWorld, "Anna;Null;1200");
     Open();
     ASSERT_TRUE(page->panelTopWorld);
     GameObject* shown = page->panelTopWorld.Get();
-    Answer(kWorld, "");
-    Open();
-    EXPECT_EQ(page->panelTopWorld.Get(), shown);
-    EXPECT_FALSE(page->panelLoadingB->activeSelf());
+    for (int status : {200, 503}) {
+        Answer(kWorld, "", status);
+        Open();
+        EXPECT_EQ(page->panelTopWorld.Get(), shown) << status;
+        EXPECT_FALSE(page->panelLoadingB->activeSelf()) << status;
+    }
+}
+
+TEST_F(PageAchievementTest, TheListsAreAskedForAsSoonAsThePostIsAnsweredOrAtOnceWithoutADeviceIdentifier) {
+    container->SetActive(true);
+    for (const char* id : {"Null", "device-1"}) {
+        device->SetUniqueIdentifier(id);
+        const std::size_t asked = Forms(kMultiplayer).size();
+        page->CallStart();
+        // In steps of 0.01 s: lists asked for a second after the post's answer would be far too late.
+        EXPECT_TRUE(RunUntil([&] { return Forms(kMultiplayer).size() > asked; }, 0.6, 0.01)) << id;
+    }
 }
 
 TEST_F(PageAchievementTest, PicturesShowTheirLowerLeftCornerOfAtMost128Pixels) {

@@ -73,6 +73,19 @@ TEST_F(ScorePostTest, SendsTheFormInItsOrderWithTheSavedCountry) {
                                        {"fail", "0"}}));
 }
 
+TEST_F(ScorePostTest, ABestBeyondAnIntIsPostedWholeAndTheLargestIsCappedNeverWrapped) {
+    const std::pair<float, const char*> cases[] = {
+        {2147483648.0f, "2147483648"},
+        {3e9f, "3000000000"},
+        {1e20f, "9223372036854775807"},
+    };
+    for (const auto& [best, sent] : cases) {
+        Modules::totalScore = best;
+        PostOnce();
+        EXPECT_EQ(Forms(kPost).back()[4], (std::pair<std::string, std::string>{"score", sent})) << sent;
+    }
+}
+
 TEST_F(ScorePostTest, OnlyAnExactDoneIsAcceptedAndTakesTheCountersOff) {
     struct Case {
         const char* name;

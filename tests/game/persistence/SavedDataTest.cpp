@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return Modules::totalScore == 1234; }},
         SaveCase{"ScoreRoundsHalvesToEven", [] { Modules::totalScore = 1235.5f; }, Modules::SaveScore,
                  "SaveScore", "1236", [] { return Modules::totalScore == 1236; }},
+        SaveCase{"ScoreAbove2To31", [] { Modules::totalScore = 3e9f; }, Modules::SaveScore, "SaveScore",
+                 "3000000000", [] { return Modules::totalScore == 3e9f; }},
         SaveCase{"Coin", [] { Modules::totalCoin = 5120; }, Modules::SaveCoin, "SaveCoin", "5120",
                  [] { return Modules::totalCoin == 5120; }},
         SaveCase{"Key", [] { Modules::totalKey = 7; }, Modules::SaveKey, "SaveKey", "7",
@@ -273,6 +275,21 @@ TEST_F(SavedDataTest, TamperedOrForeignValuesLoadAsTheirDefaults) {
     Launch();
     EXPECT_EQ(Modules::gameGuide, "YES");
     EXPECT_EQ(Modules::totalHeadStart, 3);
+}
+
+TEST_F(SavedDataTest, TheBestScoreLoadsWholeFromEverySavedFormAndNeverBelowZero) {
+    const std::pair<const char*, float> cases[] = {
+        {"4321", 4321},                 // an int, as every version wrote it
+        {"2147483648", 2147483648.0f},  // beyond an int
+        {"-2147483648", 100},           // a best wrapped below zero by an older version
+        {"12x", 100},                   // no number
+    };
+    for (const auto& [text, best] : cases) {
+        Store("SaveScore", text);
+        Modules::totalScore = 100;
+        Launch();
+        EXPECT_EQ(Modules::totalScore, best) << text;
+    }
 }
 
 TEST_F(SavedDataTest, AVersionChangeForgetsTheTrackPositionButNotTheGroundHeight) {

@@ -40,7 +40,7 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
     auto same = [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     };
-    return !std::ranges::search(text, word, same).empty();
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
 }
 
 const auto kTranslationTables = std::to_array<TranslationTable>({

@@ -35,7 +35,7 @@ struct Script {
         return Get(kLists + tab + "/ListTemp" + tab + "/Viewport/Content/Item/" + label + "#Text.text");
     }
     // A run that ends with `score` and the pages that follow it, up to the leaderboard with its lists.
-    Script& RunEndingWith(int score) {
+    Script& RunEndingWith(long long score) {
         Add(R"({"op":"click","path":"/Canvas/Menu/TapArea"})");
         Until("Modules.statusGame", R"("play")", 10);
         Set("Modules.scorePlayer", std::to_string(score));
@@ -103,6 +103,24 @@ TEST_F(ScoresScenario, ARunsBestIsPostedAndShownFirstAndALowerPostDoesNotLowerIt
     again.LeaderboardLists().FirstRow("World", "Score");
     const test::SimRun later = Play("device-anna", again, "anna-again");
     EXPECT_EQ(Value(later, again.Mark()), "4321");
+}
+
+TEST_F(ScoresScenario, ABestBeyondAnIntIsPostedListedAndSavedWhole) {
+    Script first;
+    first.Add(R"({"op":"boot"})").RunEndingWith(3'000'000'000);
+    first.Add(R"({"op":"click","path":"/ContainHighScore/Canvas/Background"})").LeaderboardLists();
+    first.Get(kPage + ".statusPost");
+    const std::size_t accepted = first.Mark();
+    first.FirstRow("World", "Score");
+    const std::size_t listed = first.Mark();
+    const test::SimRun run = Play("device-far", first);
+    EXPECT_EQ(Value(run, accepted), true);
+    EXPECT_EQ(Value(run, listed), "3000000000");
+
+    Script again;
+    again.Add(R"({"op":"boot"})").Get("Modules.totalScore");
+    const test::SimRun later = Play("device-far", again);
+    EXPECT_EQ(Value(later, again.Mark()).get<double>(), 3e9) << "the next launch reads the best back";
 }
 
 TEST_F(ScoresScenario, RaceCountersStayUntilAPostIsAcceptedAndAreSentThen) {

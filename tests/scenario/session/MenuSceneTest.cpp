@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/SimScript.h"
+#include "tests/support/TempDirectory.h"
 
 namespace vantrek {
 namespace {
@@ -67,17 +68,61 @@ TEST(MenuScene, ATapPutsTheBoardAwayAndHandsTheCameraToTheRunningCharacter) {
     EXPECT_LT(s["chaser"]["position"][2].get<float>(), 0);
 }
 
-TEST(MenuScene, WithoutATemplateForTheChosenCodeTheMenuHasOnlyTheChaserAndTheRunStillStarts) {
+// An old save names a character the game no longer has: the first character takes its place, in the
+// menu and in the run, which ends as any run does, and the next launch reads it from the save.
+TEST(MenuScene, AChosenCharacterTheGameNoLongerHasGivesWayToTheFirstWhichIsSaved) {
+    test::TempDirectory data;
+    const std::vector<std::string> arguments = {"--data-dir", data.path().string()};
+    SimScript old;
+    old.Do(R"({"op":"boot"})")
+        .Do(R"({"op":"set","path":"Modules.codeHeroUse","value":"999"})")
+        .Do(R"({"op":"call","static":"Modules","method":"SaveBodyHero"})")
+        .Do(R"({"op":"quit"})");
+    old.Run(arguments);
+
     SimScript s;
     s.Do(R"({"op":"boot"})")
-        .Do(R"({"op":"set","path":"Modules.codeHeroUse","value":"999"})")
-        .Do(R"({"op":"call","path":"/MainCamera","component":"PageMainGame","method":"ResetGame"})")
-        .Do(R"({"op":"frames","n":1})")
         .Ask("menu", R"({"op":"children","path":"/ContainMainGame"})")
+        .Ask("chosen", Get("Modules.codeHeroUse"))
+        .Do(R"({"op":"set","path":"Modules.gameGuide","value":"NO"})")
         .Do(R"({"op":"click","path":"/Canvas/Menu/TapArea"})")
-        .Do(R"({"op":"until","path":"Modules.statusGame","equals":"play","timeout":5})");
-    s.Run();
-    EXPECT_EQ(s.Value("menu"), (Json{"Chaser(Clone)"}));
+        .Do(R"({"op":"until","path":"Modules.statusGame","equals":"over","timeout":60})")
+        .Do(R"({"op":"quit"})");
+    const test::SimRun run = s.Run(arguments);
+    EXPECT_EQ(s.Value("menu"), (Json{"Hero001(Clone)", "Chaser(Clone)"}));
+    EXPECT_EQ(s.Value("chosen"), "001");
+    EXPECT_NE(run.standardError.find("the chosen character 999 is not in the game"), std::string::npos);
+
+    SimScript next;
+    next.Do(R"({"op":"boot"})").Ask("chosen", Get("Modules.codeHeroUse"));
+    const test::SimRun again = next.Run(arguments);
+    EXPECT_EQ(next.Value("chosen"), "001");
+    EXPECT_EQ(again.standardError.find("is not in the game"), std::string::npos) << "the save holds 001";
+}
+
+// "Tap to play" starts the run from anywhere on its plate, the words included, as from the road above
+// it, on the layout's own screen and on one twice as large. Points are screen pixels, y upwards.
+TEST(MenuScene, TapToPlayStartsTheRunFromItsPlateAndFromTheRoadAboveIt) {
+    struct Case {
+        const char* where;
+        const char* screen;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"the words", "480x800", 240, 148},
+        {"the plate's left end", "480x800", 30, 130},
+        {"the road", "480x800", 240, 420},
+        {"the words", "960x1600", 480, 296},
+        {"the plate's right end", "960x1600", 900, 340},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + " on " + c.screen);
+        SimScript s;
+        s.Do(R"({"op":"boot"})")
+            .Do(R"({"op":"tap","x":)" + std::to_string(c.x) + R"(,"y":)" + std::to_string(c.y) + "}")
+            .Do(R"({"op":"until","path":"Modules.statusGame","equals":"start","timeout":2})");
+        s.Run({"--screen", c.screen});
+    }
 }
 
 }  // namespace

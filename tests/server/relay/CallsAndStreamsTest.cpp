@@ -112,15 +112,20 @@ TEST_F(CallsAndStreams, OnlyOwnViewsStreamAndFramesStayWithinTheirSize) {
     EXPECT_FALSE(host_.client->WriteStream(*view, net::Bytes(net::kMaxStreamItemBytes + 1, 1)));
 }
 
-TEST_F(CallsAndStreams, AnOversizedFrameFromAModifiedClientIsDropped) {
+TEST_F(CallsAndStreams, AnOversizedFrameFromAModifiedClientIsDroppedAndItsSenderRefused) {
     auto view = host_.client->CreateObject("PreSyncServer");
     ASSERT_TRUE(view);
     ASSERT_TRUE(RunUntil([&] { return guest_.objects.size() == 1; }));
     // The client refuses to send this; a modified one could.
     Forge(host_, net::StreamItem{*view, 1, net::Bytes(net::kMaxStreamItemBytes + 1, 1)});
-    RunFor(std::chrono::milliseconds(50));
+    ASSERT_TRUE(RunUntil([&] { return guest_.Saw("other left Host"); }));
     EXPECT_FALSE(guest_.client->ReadStream(*view));
     EXPECT_EQ(relay_.relay().Stats().broken, 1u);
+    ASSERT_FALSE(host_.events.empty());
+    EXPECT_NE(
+        host_.events.back().find("lost: the relay refused the connection: a message the relay cannot read"),
+        std::string::npos)
+        << host_.events.back();
 }
 
 TEST_F(CallsAndStreams, AFloodIsCutToThePlayersRate) {
@@ -128,6 +133,7 @@ TEST_F(CallsAndStreams, AFloodIsCutToThePlayersRate) {
         Forge(guest_, net::Call{1, CallTarget::host, "Spam", {}});
     RunFor(std::chrono::milliseconds(100));
     EXPECT_GT(relay_.relay().Stats().overRate, 0u);
+    EXPECT_GT(guest_.client->DroppedByRelay(), 0u) << "the relay tells the sender";
     EXPECT_LT(host_.calls.size(), 400u);
     EXPECT_GT(host_.calls.size(), 100u) << "a burst passes";
 }

@@ -52,6 +52,7 @@ struct Refused {
 };
 
 TEST(ScoreRequests, EveryFieldOutsideItsRangeOrCharactersIsRefusedNamingIt) {
+    constexpr const char* kScoreRange = "score must be a whole number from 0 to 9223372036854775807";
     const Refused cases[] = {
         {With("table", "other"), "unknown table"},
         {Without("idUser"), "missing field idUser"},
@@ -63,11 +64,12 @@ TEST(ScoreRequests, EveryFieldOutsideItsRangeOrCharactersIsRefusedNamingIt) {
         {With("idUser", std::string(65, 'a')), "idUser must be 1 to 64 letters, digits, '-', '_' or '.'"},
         {With("name", std::string(101, 'a')), "name is longer than 100 bytes"},
         {With("avatar", "https://a.example/" + std::string(1010, 'a')), "avatar is longer than 1024 bytes"},
-        {With("score", "-5"), "score must be a whole number from 0 to 2147483647"},
-        {With("score", "2147483648"), "score must be a whole number from 0 to 2147483647"},
-        {With("score", "12.5"), "score must be a whole number from 0 to 2147483647"},
-        {With("score", ""), "score must be a whole number from 0 to 2147483647"},
-        {With("score", "99999999999999999999"), "score must be a whole number from 0 to 2147483647"},
+        {With("score", "-5"), kScoreRange},
+        {With("score", "-2147483648"), kScoreRange},
+        {With("score", "12.5"), kScoreRange},
+        {With("score", ""), kScoreRange},
+        {With("score", "9223372036854775808"), kScoreRange},
+        {With("score", "99999999999999999999"), kScoreRange},
         {With("country", "FRA"), "country must be a two-letter code or Null"},
         {With("country", "F1"), "country must be a two-letter code or Null"},
         {With("country", ""), "country must be a two-letter code or Null"},
@@ -86,7 +88,8 @@ TEST(ScoreRequests, EveryFieldOutsideItsRangeOrCharactersIsRefusedNamingIt) {
 }
 
 TEST(ScoreRequests, LimitsAtTheEdgesOfTheirRanges) {
-    EXPECT_EQ(ReadPost(With("score", "2147483647"), kTables).score, 2147483647);
+    EXPECT_EQ(ReadPost(With("score", "2147483648"), kTables).score, 2147483648) << "a best above 2^31";
+    EXPECT_EQ(ReadPost(With("score", "9223372036854775807"), kTables).score, kMaxScore);
     EXPECT_EQ(ReadPost(With("score", "0"), kTables).score, 0);
     EXPECT_EQ(ReadPost(With("win", "100000"), kTables).win, 100000);
     EXPECT_EQ(ReadPost(With("idUser", std::string(64, 'a')), kTables).idUser, std::string(64, 'a'));
