@@ -23,9 +23,9 @@ bool WaitIsOver(RoutineWait& wait) {
         case RoutineWait::Kind::none:
             return true;
         case RoutineWait::Kind::gameSeconds:
-            return clock.time >= wait.until;
+            return Clock::Reached(wait.until, clock.time);
         case RoutineWait::Kind::realSeconds:
-            return clock.unscaledTime >= wait.until;
+            return Clock::Reached(wait.until, clock.unscaledTime);
         case RoutineWait::Kind::nextFrame:
             return clock.frameCount > wait.afterFrame;
         case RoutineWait::Kind::fixedStep:

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace vantrek {
 
@@ -88,7 +89,7 @@ void Scheduler::RunDue(double now) {
 }
 
 std::optional<Scheduler::Call> Scheduler::PopDue(double now) {
-    while (!queue_.empty() && queue_.front().due <= now) {
+    while (!queue_.empty() && Clock::Reached(queue_.front().due, now)) {
         std::pop_heap(queue_.begin(), queue_.end(), RunsAfter);
         Call call = std::move(queue_.back());
         queue_.pop_back();
@@ -120,12 +121,13 @@ void Scheduler::Run(Call& call) {
 
 void Scheduler::Requeue(Call call, double now) {
     // A call at its catch-up limit goes on in the next pass.
-    if (call.due <= now && call.runsThisPass >= kMaxCatchUp) {
+    const bool dueAgain = Clock::Reached(call.due, now);
+    if (dueAgain && call.runsThisPass >= kMaxCatchUp) {
         call.runsThisPass = 0;
         arriving_.push_back(std::move(call));
         return;
     }
-    if (call.due > now) call.runsThisPass = 0;
+    if (!dueAgain) call.runsThisPass = 0;
     Push(std::move(call));
 }
 

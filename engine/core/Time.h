@@ -11,6 +11,10 @@ class Clock {
     // A long hitch must not turn into a burst of fixed steps; the game sees at most this much per frame,
     // in real time and in game time alike.
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+    // Sums of frame times carry rounding: 15 frames of 1/60 s add up to a hair under 0.25 s. A time
+    // counts as reached within this much, for fixed steps and scheduled calls alike.
+    static constexpr double kTimeTolerance = 1e-9;
+    static constexpr bool Reached(double due, double now) { return due <= now + kTimeTolerance; }
 
     double time = 0;          // game seconds since start, at the beginning of this frame
     double deltaTime = 0;     // game seconds of this frame

@@ -67,8 +67,8 @@ void World::Frame(double realDeltaTime) {
     Input::Sample();
     ForEachSystem("OnFrameBegin", [](EngineSystem& s) { s.OnFrameBegin(); });
 
-    // Fixed steps catch up with game time; a small tolerance keeps 1/60 s frames from drifting.
-    while (clock_.fixedTime + Clock::kFixedDeltaTime <= clock_.time + 1e-9)
+    // Fixed steps catch up with game time.
+    while (Clock::Reached(clock_.fixedTime + Clock::kFixedDeltaTime, clock_.time))
         RunFixedStep();
 
     RunStarts();
@@ -213,7 +213,7 @@ void World::Destroy(Object* object, double delay) {
 
 void World::RunDestroys() {
     for (DelayedDestroy& d : delayedDestroys_) {
-        if (d.target && d.due <= clock_.time) {
+        if (d.target && Clock::Reached(d.due, clock_.time)) {
             Destroy(d.target.Get());
             d.target = nullptr;
         }

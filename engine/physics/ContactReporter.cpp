@@ -21,9 +21,14 @@ ContactReporter::Pair* ContactReporter::Find(std::vector<Pair>& pairs, const Col
     return nullptr;
 }
 
-void ContactReporter::Touch(Collider& own, Rigidbody& body, Collider& other, const ContactPoint& contact) {
+void ContactReporter::Touch(Collider& own, Rigidbody& body, Collider& other, const ContactPoint& contact,
+                            bool renewed) {
     if (Pair* p = Find(contacts_, own, other)) {
         p->seen = true;
+        if (renewed) {
+            p->fresh = true;
+            p->contact = contact;
+        }
         return;
     }
     contacts_.push_back({&own, &body, &other, contact, true, true});

@@ -185,6 +185,7 @@ void PhysicsWorld::MoveAndPushOut(Rigidbody& body, float dt) {
     body.pendingForce_ = {};
     if (body.useGravity) acceleration += gravity();
     body.velocity += acceleration * dt;
+    if (body.freezePositionZ) body.velocity.z = 0;
     bodyBefore_.clear();
     for (size_t i : bodyBoxes_)
         bodyBefore_.push_back(boxes_[i]);
@@ -209,8 +210,7 @@ void PhysicsWorld::ResolveOverlaps(Rigidbody& body, bool afterOwnMove) {
                 if (!IsSolidOther(boxes_[other], body) || !MayMeet(n, boxes_[other], afterOwnMove)) continue;
                 std::optional<Face> face = EntryFace(n, other, afterOwnMove);
                 if (!face) continue;
-                PushOut(body, own, other, ClimbOrPush(own, other, *face));
-                pushed = true;
+                pushed = PushOut(body, own, other, ClimbOrPush(own, other, *face)) || pushed;
             }
         }
         if (!pushed) return;
@@ -266,21 +266,33 @@ PhysicsWorld::Face PhysicsWorld::ClimbOrPush(size_t own, size_t other, Face face
     return face;
 }
 
-void PhysicsWorld::PushOut(Rigidbody& body, size_t own, size_t other, Face face) {
+bool PhysicsWorld::PushOut(Rigidbody& body, size_t own, size_t other, Face face) {
     auto [axis, sign] = face;
-    const WorldBox& a = boxes_[own];
-    const WorldBox& o = boxes_[other];
-    Vector3 delta{};
-    delta[axis] = sign > 0 ? o.max[axis] - a.min[axis] : o.min[axis] - a.max[axis];
-    MoveBody(body, delta);
-    if (body.velocity[axis] * sign < 0) body.velocity[axis] = 0;
+    const bool frozen = axis == 2 && body.freezePositionZ;
+    // Only a box moving into the body presses it; one that stands where it stood is a contact that goes on.
+    const bool pressed = frozen && boxes_[other].motion[axis] * sign > 0;
+    if (!frozen) {
+        const WorldBox& a = boxes_[own];
+        const WorldBox& o = boxes_[other];
+        Vector3 delta{};
+        delta[axis] = sign > 0 ? o.max[axis] - a.min[axis] : o.min[axis] - a.max[axis];
+        MoveBody(body, delta);
+        if (body.velocity[axis] * sign < 0) body.velocity[axis] = 0;
+    }
     for (Resolved& r : resolved_) {
         if (r.own == own && r.other == other) {
             r.face = face;
-            return;
+            r.pressed = r.pressed || pressed;
+            return !frozen;
         }
     }
-    resolved_.push_back({own, other, face});
+    resolved_.push_back({own, other, face, pressed});
+    return !frozen;
+}
+
+bool PhysicsWorld::Pressed(size_t own, size_t other) const {
+    return std::any_of(resolved_.begin(), resolved_.end(),
+                       [&](const Resolved& r) { return r.own == own && r.other == other && r.pressed; });
 }
 
 void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 delta) {
@@ -299,7 +311,7 @@ void PhysicsWorld::NoteContacts(Rigidbody& body) {
             if (!IsSolidOther(o, body)) continue;
             const WorldBox& a = boxes_[own];
             if (!AllAbove(AxisOverlap(a.min, a.max, o.min, o.max), -kTouchSkin)) continue;
-            reporter_.Touch(*a.collider, body, *o.collider, ContactFor(own, other));
+            reporter_.Touch(*a.collider, body, *o.collider, ContactFor(own, other), Pressed(own, other));
         }
     }
 }

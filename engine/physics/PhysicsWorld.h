@@ -24,12 +24,14 @@ class World;
 //      axis it came in by (the axis of least penetration when that cannot be told); the part of its
 //      velocity that goes into the face is cancelled;
 //      in 1 and 2, a side of a box whose top is no higher above the body's feet than the box's
-//      climbHeight is not a wall: the body is lifted onto its top (the steps of a ramp);
+//      climbHeight is not a wall: the body is lifted onto its top (the steps of a ramp); a body
+//      frozen along z is not moved along it (freezePositionZ): the box presses it instead;
 //   3. the solid boxes it touches and the triggers it overlaps or met on the way are noted.
 // Moves in 1 and 2 are swept, so that a box that passed wholly through the body between two steps
 // pushes it out through the face it came against. Jumps are not: setting a body's transform, and the
 // move of a collider switched off and on again since the last step.
-// Then contacts begun, contacts ended and triggers entered are reported (ContactReporter).
+// Then contacts begun, contacts ended and triggers entered are reported (ContactReporter); a
+// contact pressed on a frozen axis is reported as begun again.
 // Kinematic bodies only meet triggers. Two bodies meet each other's colliders as static ones, and each
 // reports its own side.
 class PhysicsWorld : public EngineSystem {
@@ -61,6 +63,7 @@ class PhysicsWorld : public EngineSystem {
     struct Resolved {
         size_t own, other;
         Face face;
+        bool pressed;  // along an axis the body may not move on: a contact begun anew
     };
 
     void StepBody(Rigidbody& body, float dt);
@@ -79,7 +82,9 @@ class PhysicsWorld : public EngineSystem {
     // body's box to be lifted onto (its climbHeight).
     Face ClimbOrPush(size_t own, size_t other, Face face) const;
     void MoveAndPushOut(Rigidbody& body, float dt);
-    void PushOut(Rigidbody& body, size_t own, size_t other, Face face);
+    // False when the face lies across an axis the body is frozen on: it is pressed, not moved.
+    bool PushOut(Rigidbody& body, size_t own, size_t other, Face face);
+    bool Pressed(size_t own, size_t other) const;
     void MoveBody(Rigidbody& body, Vector3 delta);
     void NoteContacts(Rigidbody& body);
     void NoteTriggers(Rigidbody& body);

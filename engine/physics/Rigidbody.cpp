@@ -12,6 +12,7 @@ void Rigidbody::Reflect(ClassBuilder<Rigidbody>& t) {
         .Field("useGravity", &Rigidbody::useGravity)
         .Field("interpolate", &Rigidbody::interpolate)
         .Field("mass", &Rigidbody::mass)
+        .Field("freezePositionZ", &Rigidbody::freezePositionZ)
         .Field("velocity", &Rigidbody::velocity)
         .Field("angularVelocity", &Rigidbody::angularVelocity)
         .Method("Sleep", &Rigidbody::Sleep)

@@ -24,6 +24,9 @@ class Rigidbody : public Component {
     // Accepted for the renderer, which may smooth the body between steps; the step ignores it.
     bool interpolate = false;
     float mass = 1;
+    // The physics never moves the body along z: a box pressing it that way passes through it, and
+    // each step it presses is a contact begun anew, for the body's handlers to answer.
+    bool freezePositionZ = false;
     Vector3 velocity{};
     Vector3 angularVelocity{};  // radians per second about each world axis
 

@@ -300,7 +300,8 @@ void HeroController::CheckCeintBlock() {
 bool HeroController::CheckNearGround(float heightCheck) {
     const Vector3 probe = ProbePoint();
     RaycastHit hit;
-    if (!Physics::Raycast(probe, Vector3::down(), Physics::kInfinity, ProbeMask(), hit)) return true;
+    // Nothing at all below is a gap in the track: the fall is shown as over any deep drop.
+    if (!Physics::Raycast(probe, Vector3::down(), Physics::kInfinity, ProbeMask(), hit)) return false;
     if (const auto* road = hit.collider->gameObject().GetComponent<BonusRoadDown>())
         return !road->GetStatusTrap();
     return std::fabs(hit.point.y - probe.y) <= heightCheck;

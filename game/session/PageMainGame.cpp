@@ -367,8 +367,11 @@ void PageMainGame::MoveCharacter(const std::string& method, bool fresh) {
 void PageMainGame::InputButtonDown() {
     const Vector2 p = Input::pointerPosition();
     const float tapReach = doubleTapDistance * static_cast<float>(Screen::width()) / 480.0f;
-    if ((p - oldTap).magnitude() > tapReach) {
+    // The reset of a pair falls due after the input of its frame: the time itself decides.
+    const double now = world().clock().time;
+    if ((p - oldTap).magnitude() > tapReach || Clock::Reached(timeOldTap + doubleTapTime, now)) {
         oldTap = p;
+        timeOldTap = now;
         Invoke("ResetDoubleTap", doubleTapTime);
     } else {
         CallOn(Modules::mainCharacter.Get(), "HeroController", "UseSkis");

@@ -56,6 +56,7 @@ class PageMainGame : public Component {
     // Swipes.
     Vector2 startPos{};
     Vector2 oldTap{-1000, -1000};
+    double timeOldTap = 0;  // game time of the tap held in oldTap
     float minSwipeDistX = 50, minSwipeDistY = 50;
     float originSwipeDistX = 50, originSwipeDistY = 50;
     bool firstSwipe = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/LoggedErrors.h"
@@ -60,6 +63,25 @@ TEST_F(Scheduling, RepeatingCallKeepsItsIntervalAndGoesOnWhileInactive) {
     probe->SetEnabled(false);
     RunSeconds(0.25);
     EXPECT_EQ(probe->count, 6);
+}
+
+TEST_F(Scheduling, ARepeatingCallRunsOnTheFirstFrameThatReachesEachDueTimeAtEveryFrameRate) {
+    // Frame times add up with rounding (15 frames of 1/60 s fall a hair short of 0.25 s); a call must
+    // not slip a frame for it, as the fixed steps do not.
+    for (int fps : {30, 60, 120, 144}) {
+        SCOPED_TRACE(fps);
+        World w;
+        auto* p = w.CreateObject("G")->AddComponent<Probe>();
+        p->InvokeRepeating("Count", 0.25, 0.25);
+        std::vector<int> frames;
+        for (int frame = 1; frames.size() < 20; ++frame) {
+            const int before = p->count;
+            w.Frame(1.0 / fps);
+            if (p->count != before) frames.push_back(frame);
+        }
+        for (int k = 1; k <= 20; ++k)
+            EXPECT_EQ(frames[k - 1], static_cast<int>(std::ceil(k * 0.25 * fps - 1e-6))) << "call " << k;
+    }
 }
 
 TEST_F(Scheduling, EveryRepeatingCallCatchesUpOnItsOwn) {

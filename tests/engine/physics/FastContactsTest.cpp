@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -217,6 +218,33 @@ TEST_F(FastContactsTest, ShortFloorPiecesScrollingFastCarryTheHeroWithoutABump) 
             EXPECT_EQ(e.contacts.front().normal, (Vector3{0, 1, 0}));
         }
     }
+}
+
+TEST_F(FastContactsTest, ABodyFrozenAlongTheTrackIsPressedNotPushedAndEachPressIsAContactBegun) {
+    // A barrier that stands against the hero and then scrolls on: the hero keeps its place on the
+    // track, and its handlers hear every step the barrier presses into it, as a contact begun.
+    Box("Floor", {0, 0, 0}, {30, 1, 60});
+    GameObject* hero = Box("Hero", {0, 1, 0}, kHeroSize);
+    hero->AddComponent<Rigidbody>()->freezePositionZ = true;
+    GameObject* segment = world.CreateObject("Segment");
+    Box("Cones", {0, 1.2f, 1.0f}, {2, 1, 1}, segment);
+    Steps(3);
+    ASSERT_EQ(Log(hero).Count("enter", "Cones"), 0) << "apart so far";
+    std::vector<float> pressedAt;  // where the barrier stood at each contact begun
+    for (int i = 0; i < 6; ++i) {
+        const int before = Log(hero).Count("enter", "Cones");
+        segment->transform.localPosition.z -= 0.3f;
+        Steps(1);
+        ASSERT_NEAR(hero->transform.position().z, 0.0f, kTolerance) << "step " << i;
+        if (Log(hero).Count("enter", "Cones") > before) pressedAt.push_back(segment->transform.position().z);
+    }
+    EXPECT_GE(pressedAt.size(), 2u) << "a press that persists is heard again";
+    for (const auto& e : Log(hero).entries) {
+        if (e.kind != "enter" || e.other != "Cones") continue;
+        EXPECT_EQ(e.contacts.front().normal, (Vector3{0, 0, -1})) << "on the face the barrier comes against";
+        break;
+    }
+    EXPECT_EQ(Log(hero).Count("exit", "Floor"), 0);
 }
 
 // Setting a transform is a jump, not a move: a restart may put the hero past anything, and the

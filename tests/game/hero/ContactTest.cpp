@@ -335,5 +335,37 @@ TEST_F(RampRun, TheCharacterIsCarriedUpOntoTheRoofAndNeverPushedBackAlongTheTrac
     EXPECT_EQ(hero->checkEnterExitCol.Get(), carriage);
 }
 
+// The real cones in the middle lane, scrolled at the running character as the track scrolls them:
+// at the run's speed, standing still while a stumble holds the track.
+class ConesRun : public HeroFixture {
+  protected:
+    ConesRun() : library(VANTREK_CONTENT_DIR) {
+        world.SetContent(&library);
+        cones = world.Instantiate(*library.Template(world, "TrackCones"), nullptr, Vector3{0, 0, 8});
+    }
+
+    // Half a unit a frame at full speed: 30 units a second, about the speed of a run.
+    void Scroll(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            cones->transform.localPosition.z -= 0.5f * Modules::speedAddMoreUse;
+            Frames(1);
+            ASSERT_NEAR(Position().z, 0, 1e-3f) << "never pushed back along the track";
+        }
+    }
+
+    ContentLibrary library;
+    GameObject* cones = nullptr;
+};
+
+TEST_F(ConesRun, ConesStillInTheWayWhenTheTrackMovesOnNeverShoveTheCharacterOffTheTrack) {
+    Modules::distanceEnemy = 2;
+    Scroll(20);
+    ASSERT_EQ(Modules::distanceEnemy, 1) << "the first stumble brings the chaser near";
+    ASSERT_EQ(Modules::speedAddMoreUse, 0) << "and holds the track";
+    hero->MoveDown(true);
+    Scroll(60);  // the roll ends inside the cones and the track moves on; Scroll checks z every frame
+    EXPECT_NEAR(Position().y, 0, 1e-3f) << "still on the ground, not out of the world";
+}
+
 }  // namespace
 }  // namespace vantrek::test

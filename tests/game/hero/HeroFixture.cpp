@@ -14,7 +14,7 @@ HeroFixture::HeroFixture() {
     heroObject = world.CreateObject("Hero");
     heroObject->layer = Layers::kHero;
     heroObject->SetActive(false);
-    heroObject->AddComponent<Rigidbody>();
+    heroObject->AddComponent<Rigidbody>()->freezePositionZ = true;  // as on the characters' template
     body = world.CreateObject("Body", heroObject);
     body->layer = Layers::kHero;
     body->transform.localPosition = {0, 1, 0};

@@ -89,6 +89,33 @@ TEST_F(Movement, LeavingTheTrackSidewaysEndsTheRunAtOnce) {
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
 }
 
+TEST_F(Movement, RunningIntoAGapShowsTheFallAndNeverPushesTheCharacterBack) {
+    // Two stretches of ground as a segment lays them (5 wide, 0.5 thick, top at 0), with a gap of two
+    // rows between them, scrolled at 30 units a second.
+    GameObject* track = world.CreateObject("Track");
+    GameObject* near = Box({0, -0.25f, -17.5f}, {5, 0.5f, 45}, true);
+    GameObject* far = Box({0, -0.25f, 30}, {5, 0.5f, 40}, true);
+    for (GameObject* ground : {near, far}) {
+        ground->layer = Layers::kTerrain;
+        ground->SetParent(track);
+    }
+    Frames(2);
+    floor->SetActive(false);
+    Frames(2);
+    ASSERT_EQ(hero->checkEnterExitCol.Get(), near);
+    // The fall is announced (falling clip, state fall) as the character leaves the ground; with no
+    // clips here the return to running takes the state back within the frame.
+    bool fellShown = false;
+    for (int frame = 0; frame < 200 && Modules::statusGame == StatusGame::play; ++frame) {
+        track->transform.localPosition.z -= 0.5f;
+        Frames(1);
+        ASSERT_NEAR(Position().z, 0, 1e-3f) << "frame " << frame;
+        fellShown = fellShown || hero->checkFalling;
+    }
+    EXPECT_TRUE(fellShown);
+    EXPECT_EQ(Modules::statusGame, StatusGame::over) << "out of the world";
+}
+
 struct HangCase {
     const char* name;
     bool* flag;

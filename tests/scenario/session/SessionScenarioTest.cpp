@@ -51,6 +51,38 @@ TEST(SessionScenario, ASwipeMovesTheCharacterOnTheFramePastTheMinimumLength) {
     EXPECT_EQ(s.Value("tutorial"), 1) << "the swipe to the left was the tutorial's first step";
 }
 
+TEST(SessionScenario, TwoTapsAQuarterSecondApartOrMoreAreNoDoubleTapAtAnyFrameRate) {
+    // A pair of taps on the input area, the second `frames` frames after the first; the first pair is
+    // a frame short of a quarter second (or at it, where 0.25 s is no whole number of frames: at 30
+    // per second 8 frames are 0.267 s), so it must not start the hoverboard; the second is one frame
+    // shorter and does.
+    struct Case {
+        int fps;
+        int tooLate, inTime;
+    };
+    const Case cases[] = {{30, 8, 7}, {60, 15, 14}, {120, 30, 29}, {144, 36, 35}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fps);
+        const auto pair = [](Script& s, int frames) -> Script& {
+            return s.Do(R"({"op":"press","x":240,"y":300})")
+                .Do(R"({"op":"release"})")
+                .Do(R"({"op":"frames","n":)" + std::to_string(frames - 2) + "}")
+                .Do(R"({"op":"press","x":240,"y":300})")
+                .Do(R"({"op":"release"})");
+        };
+        Script s;
+        s.Do(R"({"op":"boot"})").Do(R"({"op":"set","path":"Modules.gameGuide","value":"NO"})");
+        TapToPlay(s)
+            .Do(R"({"op":"set","path":"Modules.totalSkis","value":3})")
+            .Do(R"({"op":"run","seconds":1})");
+        pair(s, c.tooLate).Ask("too late", Get("Modules.useSkis")).Do(R"({"op":"run","seconds":0.5})");
+        pair(s, c.inTime).Ask("in time", Get("Modules.useSkis"));
+        s.Run({"--frame-dt", Json(1.0 / c.fps).dump()});
+        EXPECT_EQ(s.Value("too late"), false);
+        EXPECT_EQ(s.Value("in time"), true);
+    }
+}
+
 TEST(SessionScenario, BootTutorialFirstRunCrashBonusGameOverAndBackToTheMenuTwice) {
     Script s;
     s.Do(R"({"op":"boot"})")
