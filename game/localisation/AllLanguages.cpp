@@ -1,11 +1,10 @@
 #include "game/localisation/AllLanguages.h"
 
-#include <map>
-#include <span>
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "game/localisation/LanguageTexts.h"
+#include "engine/core/MessageCatalogue.h"
+#include "game/localisation/TextCatalogues.h"
 #include "game/session/Modules.h"
 
 namespace vantrek {
@@ -14,29 +13,19 @@ VANTREK_REGISTER_STATIC(AllLanguages);
 
 namespace {
 
-struct LanguageSource {
-    const char* name;
-    std::span<const LanguageText> (*texts)();
-};
+const size_t kLanguageCount = TextCatalogues().size();
 
-// In the order of the language index.
-constexpr LanguageSource kLanguages[] = {
-    {"English", TextsEnglish}, {"Russian", TextsRussian},       {"French", TextsFrench},
-    {"German", TextsGerman},   {"Spanish", TextsSpanish},       {"Portuguese", TextsPortuguese},
-    {"Arabic", TextsArabic},   {"Japanese", TextsJapanese},     {"Korean", TextsKorean},
-    {"Chinese", TextsChinese}, {"Vietnamese", TextsVietnamese},
-};
-constexpr size_t kLanguageCount = std::size(kLanguages);
-
-using TextsByKey = std::map<std::string_view, std::string_view>;
-
-const std::vector<TextsByKey>& Tables() {
-    static const std::vector<TextsByKey> tables = [] {
-        std::vector<TextsByKey> byLanguage;
-        for (const LanguageSource& language : kLanguages) {
-            TextsByKey& texts = byLanguage.emplace_back();
-            for (const LanguageText& entry : language.texts())
-                texts.emplace(entry.key, entry.text);
+// Each language's catalogue, read once at start; a catalogue that cannot be read is logged and holds
+// no texts.
+const std::vector<MessageCatalogue>& Tables() {
+    static const std::vector<MessageCatalogue> tables = [] {
+        std::vector<MessageCatalogue> byLanguage;
+        for (size_t language = 0; language < kLanguageCount; ++language) {
+            MessageCatalogue& catalogue =
+                byLanguage.emplace_back(MessageCatalogue::Read(TextCatalogueFile(language)));
+            if (!catalogue.fault.empty())
+                Log::Error("AllLanguages: no ", TextCatalogues()[language].language,
+                           " texts: ", catalogue.fault);
         }
         return byLanguage;
     }();
@@ -49,11 +38,13 @@ std::vector<std::string>& Missing() {
 }
 
 std::string Text(size_t language, const std::string& key) {
-    const TextsByKey& texts = Tables()[language];
-    const auto found = texts.find(key);
-    if (found != texts.end()) return std::string(found->second);
-    Missing().push_back(std::string(kLanguages[language].name) + ": " + key);
-    Log::Error("AllLanguages: the ", kLanguages[language].name, " table has no text '", key, "'");
+    const MessageCatalogue& catalogue = Tables()[language];
+    const auto found = catalogue.textsByContext.find(key);
+    if (found != catalogue.textsByContext.end()) return found->second;
+    const std::string_view name = TextCatalogues()[language].language;
+    Missing().push_back(std::string(name) + ": " + key);
+    // A catalogue that could not be read was reported whole.
+    if (catalogue.fault.empty()) Log::Error("AllLanguages: the ", name, " catalogue has no text '", key, "'");
     return "";
 }
 

@@ -156,8 +156,9 @@ using LanguageCardList = std::vector<LanguageTextList>;
 
 // Every text the game shows, one entry per interface language in the order of `listLangShort`; a page
 // reads AllLanguages::<key>[Modules::indexLanguage]. The lists are built once at start from the
-// per-language tables (LanguageTexts.<Language>.cpp), looked up by key; a key missing from a table is
-// logged and left empty. Flags and fonts per language are named here and filled by the resource holder.
+// languages' compiled catalogues (TextCatalogues.h), looked up by key as the message context; a key
+// missing from a catalogue is logged and left empty. Flags and fonts per language are named here and
+// filled by the resource holder.
 class AllLanguages {
   public:
     static std::string gameName;
@@ -184,7 +185,7 @@ class AllLanguages {
 
     static void Reflect(ClassBuilder<AllLanguages>& t);
 
-    // The keys that some language's table lacks, as "Language: key"; empty when every table is whole.
+    // The keys that some language's catalogue lacks, as "Language: key"; empty when every catalogue is whole.
     static std::vector<std::string> MissingTexts();
 };
 

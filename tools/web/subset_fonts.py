@@ -3,8 +3,8 @@
 
 The desktop finds whole fonts through fontconfig; a page has to download them, and the CJK collections
 alone are 40 MB. Each face keeps its script's block (so names and typed text still draw) and every
-character of the language tables and content; a CJK face keeps the characters its language's table
-and the content write.
+character of the language catalogues (content/texts/*.po, *.pot) and content; a CJK face keeps the
+characters its language's catalogue and the content write.
 Writes the faces and fonts.json, the table the browser's font locator reads:
 {"Noto Sans": {"regular": "NotoSans-Regular.ttf", "bold": "NotoSans-Bold.ttf"}, ...}.
 
@@ -25,13 +25,13 @@ ARABIC = BASIC | set(range(0x600, 0x700)) | set(range(0x750, 0x780)) | set(range
     set(range(0xFE70, 0xFF00))
 CJK_PUNCTUATION = set(range(0x3000, 0x3040)) | set(range(0xFF00, 0xFFF0))
 
-# family -> (file stem, the language table whose characters a CJK face keeps)
+# family -> (file stem, the catalogue whose characters a CJK face keeps)
 FAMILIES = {
     "Noto Sans": ("NotoSans", None),
     "Noto Sans Arabic": ("NotoSansArabic", None),
-    "Noto Sans CJK JP": ("NotoSansCJKjp", "Japanese"),
-    "Noto Sans CJK KR": ("NotoSansCJKkr", "Korean"),
-    "Noto Sans CJK SC": ("NotoSansCJKsc", "Chinese"),
+    "Noto Sans CJK JP": ("NotoSansCJKjp", "ja"),
+    "Noto Sans CJK KR": ("NotoSansCJKkr", "ko"),
+    "Noto Sans CJK SC": ("NotoSansCJKsc", "zh_CN"),
 }
 STYLES = {"regular": "", "bold": ":bold"}
 
@@ -70,13 +70,14 @@ def main():
     root, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
     content = characters_of((root / "content").rglob("*.json"))
-    written = content | characters_of((root / "game" / "localisation").glob("*.cpp"))
+    texts = root / "content" / "texts"
+    written = content | characters_of(texts.glob("*.po")) | characters_of(texts.glob("*.pot"))
     table = {}
     # The game writes no traditional Chinese; its family shares the simplified face.
     for family, (stem, language) in FAMILIES.items():
         cjk = language is not None
         if cjk:
-            table_text = characters_of((root / "game" / "localisation").glob(f"LanguageTexts.{language}.cpp"))
+            table_text = characters_of([texts / f"{language}.po"])
             keep = {c for c in table_text | content if c >= 0x2E80} | CJK_PUNCTUATION | BASIC
         elif "Arabic" in family:
             keep = ARABIC | {c for c in written if 0x600 <= c < 0x780}

@@ -1,8 +1,14 @@
 #include "tests/localisation/texts/TextChecks.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <utility>
+
+#include "engine/core/MessageCatalogue.h"
+#include "game/localisation/TextCatalogues.h"
 
 namespace vantrek::test {
 namespace {
@@ -83,31 +89,49 @@ bool IsColourValue(std::string_view value) {
     return !value.empty() && value.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
 }
 
-using TextsByKey = std::map<std::string_view, std::string_view>;
-
-TextsByKey ByKey(std::span<const LanguageText> table) {
-    TextsByKey byKey;
-    for (const LanguageText& entry : table)
-        byKey.emplace(entry.key, entry.text);
-    return byKey;
-}
-
-std::string_view Text(const TextsByKey& byKey, std::string_view key) {
-    const auto found = byKey.find(key);
-    return found == byKey.end() ? std::string_view{} : found->second;
+std::string_view Text(const CatalogueTexts& texts, std::string_view key) {
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::string_view{} : std::string_view(found->second);
 }
 
 }  // namespace
 
-std::string_view EnglishText(std::string_view key) {
-    static const TextsByKey english = ByKey(TextsEnglish());
-    return Text(english, key);
+const CatalogueTexts& CatalogueOf(std::size_t language) {
+    static std::map<std::size_t, CatalogueTexts> read;
+    if (!read.contains(language)) {
+        MessageCatalogue catalogue = MessageCatalogue::Read(TextCatalogueFile(language));
+        EXPECT_EQ(catalogue.fault, "");
+        read.emplace(language, std::move(catalogue.textsByContext));
+    }
+    return read.at(language);
 }
 
-std::set<std::string_view> KeysOf(std::span<const LanguageText> table) {
+std::vector<std::string> FuzzyKeys(std::string_view po) {
+    std::vector<std::string> keys;
+    bool fuzzy = false;
+    for (std::size_t start = 0; start < po.size();) {
+        const std::size_t end = std::min(po.find('\n', start), po.size());
+        const std::string_view line = po.substr(start, end - start);
+        if (line.empty()) {
+            fuzzy = false;
+        } else if (line.starts_with("#,") && line.find("fuzzy") != std::string_view::npos) {
+            fuzzy = true;
+        } else if (fuzzy && line.starts_with("msgctxt \"") && line.ends_with('"')) {
+            keys.emplace_back(line.substr(9, line.size() - 10));
+        }
+        start = end + 1;
+    }
+    return keys;
+}
+
+std::string_view EnglishText(std::string_view key) {
+    return Text(CatalogueOf(0), key);
+}
+
+std::set<std::string_view> KeysOf(const CatalogueTexts& texts) {
     std::set<std::string_view> keys;
-    for (const LanguageText& entry : table)
-        keys.insert(entry.key);
+    for (const auto& [key, text] : texts)
+        keys.insert(key);
     return keys;
 }
 
@@ -118,18 +142,16 @@ std::vector<std::string_view> KeysLacking(const std::set<std::string_view>& keys
     return lacking;
 }
 
-std::map<std::string, std::string> ShownTexts(std::span<const LanguageText> table) {
-    const TextsByKey byKey = ByKey(table);
+std::map<std::string, std::string> ShownTexts(const CatalogueTexts& texts) {
     std::map<std::string, std::string> shown;
-    for (const auto& [key, text] : byKey) {
+    for (const auto& [key, text] : texts) {
         if (key.ends_with(kSuffix)) continue;
         if (!key.ends_with(kPrefix)) {
             shown.emplace(key, text);
             continue;
         }
         const std::string composite(key.substr(0, key.size() - kPrefix.size()));
-        shown.emplace(composite,
-                      std::string(text) + std::string(Text(byKey, composite + std::string(kSuffix))));
+        shown.emplace(composite, text + std::string(Text(texts, composite + std::string(kSuffix))));
     }
     return shown;
 }

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <set>
-#include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/localisation/LanguageTexts.h"
+#include "game/localisation/TextCatalogues.h"
 #include "tests/localisation/texts/TextChecks.h"
 
 namespace vantrek::test {
@@ -21,14 +24,16 @@ namespace {
 // which shares no letter with English, so a text of ASCII alone there is English left in.
 enum class Script { cased, own };
 
+// A translation by its language index.
 struct TranslationTable {
-    const char* name;
-    std::span<const LanguageText> (*texts)();
+    std::size_t language;
     Script script;
+
+    std::string_view Name() const { return TextCatalogues()[language].language; }
 };
 
 void PrintTo(const TranslationTable& table, std::ostream* out) {
-    *out << table.name;
+    *out << table.Name();
 }
 
 // The product names every language writes in Latin letters, in capitals wherever English does; an entry
@@ -44,16 +49,16 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
 }
 
 const auto kTranslationTables = std::to_array<TranslationTable>({
-    {"Russian", TextsRussian, Script::cased},
-    {"French", TextsFrench, Script::cased},
-    {"German", TextsGerman, Script::cased},
-    {"Spanish", TextsSpanish, Script::cased},
-    {"Portuguese", TextsPortuguese, Script::cased},
-    {"Arabic", TextsArabic, Script::own},
-    {"Japanese", TextsJapanese, Script::own},
-    {"Korean", TextsKorean, Script::own},
-    {"Chinese", TextsChinese, Script::own},
-    {"Vietnamese", TextsVietnamese, Script::cased},
+    {1, Script::cased},   // Russian
+    {2, Script::cased},   // French
+    {3, Script::cased},   // German
+    {4, Script::cased},   // Spanish
+    {5, Script::cased},   // Portuguese
+    {6, Script::own},     // Arabic
+    {7, Script::own},     // Japanese
+    {8, Script::own},     // Korean
+    {9, Script::own},     // Chinese
+    {10, Script::cased},  // Vietnamese
 });
 
 std::vector<TranslationTable> TablesIn(Script script) {
@@ -64,12 +69,22 @@ std::vector<TranslationTable> TablesIn(Script script) {
 }
 
 std::string TableName(const testing::TestParamInfo<TranslationTable>& table) {
-    return table.param.name;
+    return std::string(table.param.Name());
 }
 
 class TranslationTablesTest : public testing::TestWithParam<TranslationTable> {
   protected:
-    std::span<const LanguageText> Table() const { return GetParam().texts(); }
+    const CatalogueTexts& Table() const { return CatalogueOf(GetParam().language); }
+
+    std::string Source() const {
+        const std::filesystem::path po = std::filesystem::path(VANTREK_CONTENT_DIR) / "texts" /
+                                         (std::string(TextCatalogues()[GetParam().language].name) + ".po");
+        std::ifstream in(po);
+        EXPECT_TRUE(in) << po;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 };
 
 class CasedTablesTest : public TranslationTablesTest {};
@@ -77,29 +92,28 @@ class CasedTablesTest : public TranslationTablesTest {};
 class OwnScriptTablesTest : public TranslationTablesTest {};
 
 TEST_P(TranslationTablesTest, HasTheKeysOfEnglish) {
+    // An entry left untranslated or marked fuzzy is not compiled, so it counts as missing.
     const std::set<std::string_view> keys = KeysOf(Table());
-    const std::set<std::string_view> englishKeys = KeysOf(TextsEnglish());
+    const std::set<std::string_view> englishKeys = KeysOf(CatalogueOf(0));
     EXPECT_EQ(KeysLacking(englishKeys, keys), std::vector<std::string_view>{}) << "missing";
     EXPECT_EQ(KeysLacking(keys, englishKeys), std::vector<std::string_view>{}) << "not in English";
 }
 
-TEST_P(TranslationTablesTest, HasNoDuplicateKey) {
-    std::set<std::string_view> seen;
-    for (const LanguageText& entry : Table())
-        EXPECT_TRUE(seen.insert(entry.key).second) << entry.key;
+TEST_P(TranslationTablesTest, HasNoFuzzyEntry) {
+    // A fuzzy entry is a guess waiting for its translator's review; the build leaves it out.
+    EXPECT_EQ(FuzzyKeys(Source()), std::vector<std::string>{});
 }
 
 TEST_P(TranslationTablesTest, HasNoEmptyText) {
-    for (const LanguageText& entry : Table())
-        EXPECT_FALSE(entry.text.empty()) << entry.key;
+    for (const auto& [key, text] : Table())
+        EXPECT_FALSE(text.empty()) << key;
 }
 
 TEST_P(TranslationTablesTest, KeepsTheColourTagsOfEnglish) {
     // Entry by entry, halves included: a tag moved from one half of a composite key to the other would
     // colour the live value differently.
-    for (const LanguageText& entry : Table())
-        EXPECT_EQ(ColourTags(entry.text), ColourTags(EnglishText(entry.key)))
-            << entry.key << ": " << entry.text;
+    for (const auto& [key, text] : Table())
+        EXPECT_EQ(ColourTags(text), ColourTags(EnglishText(key))) << key << ": " << text;
 }
 
 TEST_P(TranslationTablesTest, ColourTagsAreWellFormedAndBalanced) {
@@ -108,26 +122,25 @@ TEST_P(TranslationTablesTest, ColourTagsAreWellFormedAndBalanced) {
 }
 
 TEST_P(TranslationTablesTest, KeepsTheNumbersOfEnglish) {
-    for (const LanguageText& entry : Table())
-        EXPECT_EQ(DigitRuns(entry.text), DigitRuns(EnglishText(entry.key)))
-            << entry.key << ": " << entry.text;
+    for (const auto& [key, text] : Table())
+        EXPECT_EQ(DigitRuns(text), DigitRuns(EnglishText(key))) << key << ": " << text;
 }
 
 TEST_P(TranslationTablesTest, KeepsTheLineBreaksOfEnglish) {
     // Cards and two-line hints are laid out line by line, so a lost or extra break shifts them.
-    for (const LanguageText& entry : Table())
-        EXPECT_EQ(LineBreaks(entry.text), LineBreaks(EnglishText(entry.key))) << entry.key;
+    for (const auto& [key, text] : Table())
+        EXPECT_EQ(LineBreaks(text), LineBreaks(EnglishText(key))) << key;
 }
 
 TEST_P(TranslationTablesTest, WritesTheProductNamesInLatinLettersAsEnglishDoes) {
-    for (const LanguageText& entry : Table()) {
-        const std::string_view english = EnglishText(entry.key);
+    for (const auto& [key, text] : Table()) {
+        const std::string_view english = EnglishText(key);
         for (std::string_view name : kProductNames) {
             if (ContainsIgnoringCase(english, name)) {
-                EXPECT_TRUE(ContainsIgnoringCase(entry.text, name)) << entry.key << ": " << entry.text;
+                EXPECT_TRUE(ContainsIgnoringCase(text, name)) << key << ": " << text;
             }
             if (english.find(name) != std::string_view::npos) {
-                EXPECT_NE(entry.text.find(name), std::string_view::npos) << entry.key << ": " << entry.text;
+                EXPECT_NE(text.find(name), std::string::npos) << key << ": " << text;
             }
         }
     }
@@ -136,24 +149,23 @@ TEST_P(TranslationTablesTest, WritesTheProductNamesInLatinLettersAsEnglishDoes) 
 TEST_P(TranslationTablesTest, WinCountTitleHasOneMarkForTheNumber) {
     // Every "?" of this title is replaced by the number of wins, so a question mark of the
     // translation itself would be replaced as well.
-    const auto entry = std::find_if(Table().begin(), Table().end(),
-                                    [](const LanguageText& text) { return text.key == "playWinXTimes"; });
+    const auto entry = Table().find("playWinXTimes");
     ASSERT_NE(entry, Table().end());
-    EXPECT_EQ(std::count(entry->text.begin(), entry->text.end(), '?'), 1) << entry->text;
+    EXPECT_EQ(std::count(entry->second.begin(), entry->second.end(), '?'), 1) << entry->second;
 }
 
 TEST_P(CasedTablesTest, UpperCaseLabelsStayUpperCase) {
-    for (const LanguageText& entry : Table()) {
-        if (IsUpperCaseLabel(EnglishText(entry.key))) {
-            EXPECT_TRUE(IsUpperCaseLabel(entry.text)) << entry.key << ": " << entry.text;
+    for (const auto& [key, text] : Table()) {
+        if (IsUpperCaseLabel(EnglishText(key))) {
+            EXPECT_TRUE(IsUpperCaseLabel(text)) << key << ": " << text;
         }
     }
 }
 
 TEST_P(OwnScriptTablesTest, LeavesOnlyProductNamesInEnglish) {
-    for (const LanguageText& entry : Table()) {
-        if (kProductNames.contains(EnglishText(entry.key))) continue;
-        EXPECT_TRUE(HasNonAsciiCharacter(entry.text)) << entry.key << ": " << entry.text;
+    for (const auto& [key, text] : Table()) {
+        if (kProductNames.contains(EnglishText(key))) continue;
+        EXPECT_TRUE(HasNonAsciiCharacter(text)) << key << ": " << text;
     }
 }
 
@@ -168,6 +180,15 @@ TEST(ColourTagFaultTest, FindsTheFaultsOfBrokenMarkup) {
     EXPECT_EQ(ColourTagFault("<color=#12345>a</color>"), "malformed tag <color=#12345>");
     EXPECT_EQ(ColourTagFault("<colour=green>a</color>"), "malformed tag <colour=green>");
     EXPECT_EQ(ColourTagFault("<color=green a"), "unterminated tag");
+}
+
+TEST(FuzzyKeysTest, NamesTheEntriesMarkedFuzzy) {
+    const std::string_view po =
+        "#, fuzzy\nmsgid \"\"\nmsgstr \"header\"\n\n"
+        "#. a note\n#, fuzzy, c-format\nmsgctxt \"menuOn\"\nmsgid \"On\"\nmsgstr \"An\"\n\n"
+        "msgctxt \"menuOff\"\nmsgid \"Off\"\nmsgstr \"Aus\"\n\n"
+        "#, no-c-format\nmsgctxt \"menuLow\"\nmsgid \"Low\"\nmsgstr \"Niedrig\"\n";
+    EXPECT_EQ(FuzzyKeys(po), std::vector<std::string>{"menuOn"});
 }
 
 TEST(IsUpperCaseLabelTest, ReadsTheCaseOfTheGamesLetters) {
