@@ -186,6 +186,14 @@ std::span<const LanguageText> TextsArabic() {
         {"menuInforEnd.suffix", "، ماذا عنك؟"},
         {"topNoScores", "لا توجد نتائج بعد"},
         {"topOffline", "غير متصل. انقر لإعادة المحاولة"},
+        {"menuControls.0", "لا توجد وحدة تحكم"},
+        {"menuControls.1", "اضغط على مفتاح"},
+        {"menuControls.2", "يسار"},
+        {"menuControls.3", "يمين"},
+        {"menuControls.4", "قفز"},
+        {"menuControls.5", "تدحرج"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "إيقاف مؤقت"},
     });
     return texts;
 }

@@ -173,6 +173,14 @@ std::span<const LanguageText> TextsChinese() {
         {"menuInforEnd.suffix", "和我比一比，看你能得多少分？"},
         {"topNoScores", "暂无分数"},
         {"topOffline", "离线。点击重试"},
+        {"menuControls.0", "无控制器"},
+        {"menuControls.1", "请按一个键"},
+        {"menuControls.2", "左"},
+        {"menuControls.3", "右"},
+        {"menuControls.4", "跳跃"},
+        {"menuControls.5", "翻滚"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "暂停"},
     });
     return texts;
 }

@@ -186,6 +186,14 @@ std::span<const LanguageText> TextsEnglish() {
         {"notifiContent", "You can be the best! Hurry back and put your skills at test!"},
         {"topNoScores", "No scores yet"},
         {"topOffline", "Offline. Tap to try again"},
+        {"menuControls.0", "No controller"},
+        {"menuControls.1", "Press a key"},
+        {"menuControls.2", "LEFT"},
+        {"menuControls.3", "RIGHT"},
+        {"menuControls.4", "JUMP"},
+        {"menuControls.5", "ROLL"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "PAUSE"},
     });
     return texts;
 }

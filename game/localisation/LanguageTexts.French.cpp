@@ -191,6 +191,14 @@ std::span<const LanguageText> TextsFrench() {
         {"notifiContent", "Tu peux battre tous les records ! Reviens vite mettre tes talents à l'épreuve !"},
         {"topNoScores", "Aucun score pour l'instant"},
         {"topOffline", "Hors ligne. Touchez pour réessayer"},
+        {"menuControls.0", "Aucune manette"},
+        {"menuControls.1", "Appuyez sur une touche"},
+        {"menuControls.2", "GAUCHE"},
+        {"menuControls.3", "DROITE"},
+        {"menuControls.4", "SAUT"},
+        {"menuControls.5", "ROULADE"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "PAUSE"},
     });
     return texts;
 }

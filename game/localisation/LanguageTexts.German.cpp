@@ -193,6 +193,14 @@ std::span<const LanguageText> TextsGerman() {
          "Du kannst es an die Spitze schaffen! Komm schnell zurück und stell dein Können unter Beweis!"},
         {"topNoScores", "Noch keine Punktzahlen"},
         {"topOffline", "Offline. Zum Wiederholen tippen"},
+        {"menuControls.0", "Kein Controller"},
+        {"menuControls.1", "Taste drücken"},
+        {"menuControls.2", "LINKS"},
+        {"menuControls.3", "RECHTS"},
+        {"menuControls.4", "SPRUNG"},
+        {"menuControls.5", "ROLLE"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "PAUSE"},
     });
     return texts;
 }

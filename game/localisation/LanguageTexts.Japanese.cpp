@@ -183,6 +183,14 @@ std::span<const LanguageText> TextsJapanese() {
         {"menuInforEnd.suffix", "で獲得！あなたは？"},
         {"topNoScores", "まだスコアがありません"},
         {"topOffline", "オフラインです。タップして再試行"},
+        {"menuControls.0", "コントローラーなし"},
+        {"menuControls.1", "キーを押してください"},
+        {"menuControls.2", "左"},
+        {"menuControls.3", "右"},
+        {"menuControls.4", "ジャンプ"},
+        {"menuControls.5", "ローリング"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "一時停止"},
     });
     return texts;
 }

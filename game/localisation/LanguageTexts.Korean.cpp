@@ -179,6 +179,14 @@ std::span<const LanguageText> TextsKorean() {
         {"menuInforEnd.suffix", "에서 기록했어요. 당신은요?"},
         {"topNoScores", "아직 점수가 없습니다"},
         {"topOffline", "오프라인입니다. 탭하여 다시 시도"},
+        {"menuControls.0", "컨트롤러 없음"},
+        {"menuControls.1", "키를 누르세요"},
+        {"menuControls.2", "왼쪽"},
+        {"menuControls.3", "오른쪽"},
+        {"menuControls.4", "점프"},
+        {"menuControls.5", "구르기"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "일시정지"},
     });
     return texts;
 }

@@ -189,6 +189,14 @@ std::span<const LanguageText> TextsPortuguese() {
         {"menuInforEnd.suffix", ", e você?"},
         {"topNoScores", "Ainda não há pontuações"},
         {"topOffline", "Sem conexão. Toque para tentar de novo"},
+        {"menuControls.0", "Nenhum controle"},
+        {"menuControls.1", "Pressione uma tecla"},
+        {"menuControls.2", "ESQUERDA"},
+        {"menuControls.3", "DIREITA"},
+        {"menuControls.4", "PULO"},
+        {"menuControls.5", "ROLAR"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "PAUSA"},
     });
     return texts;
 }

@@ -186,6 +186,14 @@ std::span<const LanguageText> TextsRussian() {
         {"notifiContent", "Вы можете быть лучше всех! Скорее возвращайтесь и проверьте свои навыки!"},
         {"topNoScores", "Пока нет результатов"},
         {"topOffline", "Нет связи. Нажмите, чтобы повторить"},
+        {"menuControls.0", "Нет контроллера"},
+        {"menuControls.1", "Нажмите клавишу"},
+        {"menuControls.2", "ВЛЕВО"},
+        {"menuControls.3", "ВПРАВО"},
+        {"menuControls.4", "ПРЫЖОК"},
+        {"menuControls.5", "ПЕРЕКАТ"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "ПАУЗА"},
     });
     return texts;
 }

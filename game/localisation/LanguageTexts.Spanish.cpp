@@ -190,6 +190,14 @@ std::span<const LanguageText> TextsSpanish() {
         {"notifiContent", "¡Puedes ser el número uno! ¡Vuelve pronto y pon a prueba tus habilidades!"},
         {"topNoScores", "Aún no hay puntuaciones"},
         {"topOffline", "Sin conexión. Toca para reintentar"},
+        {"menuControls.0", "Sin mando"},
+        {"menuControls.1", "Pulsa una tecla"},
+        {"menuControls.2", "IZQUIERDA"},
+        {"menuControls.3", "DERECHA"},
+        {"menuControls.4", "SALTO"},
+        {"menuControls.5", "RODAR"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "PAUSA"},
     });
     return texts;
 }

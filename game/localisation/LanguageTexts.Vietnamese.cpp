@@ -189,6 +189,14 @@ std::span<const LanguageText> TextsVietnamese() {
         {"menuInforEnd.suffix", ", còn bạn thì sao?"},
         {"topNoScores", "Chưa có điểm nào"},
         {"topOffline", "Ngoại tuyến. Chạm để thử lại"},
+        {"menuControls.0", "Không có tay cầm"},
+        {"menuControls.1", "Nhấn một phím"},
+        {"menuControls.2", "TRÁI"},
+        {"menuControls.3", "PHẢI"},
+        {"menuControls.4", "NHẢY"},
+        {"menuControls.5", "LĂN"},
+        {"menuControls.6", "HOVERBOARD"},
+        {"menuControls.7", "TẠM DỪNG"},
     });
     return texts;
 }
