@@ -302,8 +302,12 @@ TEST_F(DesktopGamepadTest, SticksAndButtonsMakeTheKeyboardsMoves) {
         c.act();
         Played played = PlayOut();
         EXPECT_EQ(played.presses, c.presses);
-        if (c.direction.x != 0) EXPECT_EQ(played.last.x > 240, c.direction.x > 0);
-        if (c.direction.y != 0) EXPECT_EQ(played.last.y > 400, c.direction.y > 0);
+        if (c.direction.x != 0) {
+            EXPECT_EQ(played.last.x > 240, c.direction.x > 0);
+        }
+        if (c.direction.y != 0) {
+            EXPECT_EQ(played.last.y > 400, c.direction.y > 0);
+        }
         pad.Stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
         pad.Stick(SDL_CONTROLLER_AXIS_LEFTY, 0);
         PlayOut();
