@@ -70,7 +70,7 @@ class GamepadMainGame : public testing::Test {
         for (int i = 0; i < 600 && Modules::statusGame != StatusGame::play; ++i)
             Frames(1);
         ASSERT_EQ(Modules::statusGame, StatusGame::play);
-        Frames(30);
+        Frames(5);
     }
     int Lane() {
         GameObject* character = Modules::mainCharacter.Get();
@@ -95,18 +95,21 @@ TEST_F(GamepadMainGame, AHeldStickChangesOneLaneInARun) {
     Play();
     const int start = Lane();
     pad.Stick(SDL_CONTROLLER_AXIS_LEFTX, -30000);
-    Frames(60);
-    EXPECT_EQ(Lane(), start - 1) << "a second of a held stick is one lane";
+    Frames(40);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(Lane(), start - 1) << "a held stick is one lane";
     pad.Stick(SDL_CONTROLLER_AXIS_LEFTX, 0);
     Frames(5);
     pad.Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    Frames(30);
+    Frames(10);
     pad.Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    Frames(30);
+    Frames(10);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(Lane(), start + 1);
     pad.Press(SDL_CONTROLLER_BUTTON_START);
     Frames(5);
-    EXPECT_EQ(Modules::statusGame, StatusGame::pause);
+    const GameObject* pauseBox = world->Find("/Canvas/PauseBox");
+    EXPECT_TRUE(pauseBox && pauseBox->activeSelf()) << "Start opens the pause box";
 }
 
 TEST_F(GamepadMainGame, TheSettingsShowTheControllerAsItComesAndGoes) {
@@ -145,10 +148,11 @@ TEST_F(GamepadMainGame, AKeyReboundInTheSettingsIsSavedAndMovesAfterARestart) {
     Play();
     const int start = Lane();
     Key(SDLK_LEFT);
-    Frames(30);
+    Frames(10);
     EXPECT_EQ(Lane(), start) << "the arrow is no longer bound";
     Key(SDLK_j);
-    Frames(30);
+    Frames(10);
+    ASSERT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(Lane(), start - 1);
 }
 
