@@ -80,6 +80,12 @@ bool DesktopInput::Handle(const SDL_Event& e, World& world) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) Key(e.key.keysym.sym, world);
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            if (const auto move = gamepad_.Handle(e)) Play(*move, world);
+            break;
         default:
             break;
     }
@@ -87,6 +93,13 @@ bool DesktopInput::Handle(const SDL_Event& e, World& world) {
 }
 
 void DesktopInput::Key(int key, World& world) {
+    if (Controls::capturing()) {
+        if (key == SDLK_ESCAPE)
+            Controls::CancelCapture();
+        else
+            Controls::Capture(SDL_GetKeyName(key));
+        return;
+    }
     if (key == SDLK_ESCAPE) {
         Input::FeedKey(Input::kBackKey);
         return;
@@ -98,36 +111,42 @@ void DesktopInput::Key(int key, World& world) {
         if (key == SDLK_RETURN) Input::FeedText("\n");
         return;
     }
-    switch (key) {
-        case SDLK_LEFT:
-        case SDLK_a:
+    if (const auto action = Controls::ActionOf(SDL_GetKeyName(key))) {
+        Act(*action, world);
+        return;
+    }
+    if (key == SDLK_BACKSPACE) Input::FeedKey(Input::kBackKey);
+    if (key == SDLK_F3) Input::FeedKey(Input::kDebugKey);
+}
+
+void DesktopInput::Play(const GamepadMove& move, World& world) {
+    if (Controls::capturing() || Typing(world)) return;
+    const bool inRun = runPlaying && runPlaying();
+    if (move.action && (!move.back || inRun))
+        Act(*move.action, world);
+    else if (move.back)
+        Input::FeedKey(Input::kBackKey);
+}
+
+void DesktopInput::Act(ControlAction action, World& world) {
+    switch (action) {
+        case ControlAction::left:
             Swipe({-1, 0});
             break;
-        case SDLK_RIGHT:
-        case SDLK_d:
+        case ControlAction::right:
             Swipe({1, 0});
             break;
-        case SDLK_UP:
-        case SDLK_w:
+        case ControlAction::jump:
             Swipe({0, 1});
             break;
-        case SDLK_DOWN:
-        case SDLK_s:
+        case ControlAction::roll:
             Swipe({0, -1});
             break;
-        case SDLK_SPACE:
+        case ControlAction::hoverboard:
             DoubleTap();
             break;
-        case SDLK_BACKSPACE:
-            Input::FeedKey(Input::kBackKey);
-            break;
-        case SDLK_p:
+        case ControlAction::pause:
             Pause(world);
-            break;
-        case SDLK_F3:
-            Input::FeedKey(Input::kDebugKey);
-            break;
-        default:
             break;
     }
 }

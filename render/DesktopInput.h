@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Vector.h"
+#include "engine/device/Controls.h"
+#include "render/DesktopGamepad.h"
 
 union SDL_Event;
 
@@ -13,11 +15,12 @@ namespace vantrek {
 class World;
 
 // Turns SDL events into the game's input: the mouse and touch as the pointer (a double click is two
-// quick taps, as on the phone), arrows and WASD as swipes, space as the double tap, Escape and
-// Backspace as the back key, P as the pause button (and losing the focus or being hidden, as a phone
-// pauses when the player leaves the game), and typing into a focused text input. Keyboard
-// gestures are played out over several frames, as a finger would make them, so that the game's own
-// swipe reading sees them.
+// quick taps, as on the phone), the keys bound in Controls (by default arrows and WASD as swipes, space
+// as the double tap, P as the pause button), Escape and Backspace as the back key, losing the focus or
+// being hidden as a phone's leaving the game, typing into a focused text input, and the game
+// controllers' moves (DesktopGamepad) as the keys' own. Keyboard and controller gestures are played out
+// over several frames, as a finger would make them, so that the game's own swipe reading sees them.
+// While the settings dialog waits for a key to bind, the next key is bound instead (Escape gives up).
 class DesktopInput {
   public:
     DesktopInput(int screenWidth, int screenHeight) { Resize(screenWidth, screenHeight); }
@@ -30,11 +33,16 @@ class DesktopInput {
     void Step();
     bool gestureRunning() const { return !steps_.empty(); }
 
+    // True while a run is being played: the controller's B button then rolls instead of going back.
+    std::function<bool()> runPlaying;
+
     // Told of every scene handler the keys or the window called (a recording keeps them).
     std::function<void(const std::string& method)> handlerCalled;
 
   private:
     void Key(int key, World& world);
+    void Play(const GamepadMove& move, World& world);
+    void Act(ControlAction action, World& world);
     void Swipe(Vector2 direction);
     void DoubleTap();
     void CallHandler(World& world, const char* method);
@@ -49,6 +57,7 @@ class DesktopInput {
     float pixelsPerPoint_ = 1;
     bool dragging_ = false;
     std::deque<std::function<void()>> steps_;
+    DesktopGamepad gamepad_;
 };
 
 }  // namespace vantrek

@@ -50,6 +50,7 @@ DesktopGame::DesktopGame(const DesktopOptions& options)
     if (!options_.screenshotDir.empty()) Display::ChooseVideoDriver();
     display_ = std::make_unique<Display>(WindowFor(options_), TextureLibrary::GameFolders(content_->root()));
     FollowWindowSize();
+    input_.runPlaying = [] { return Modules::statusGame == StatusGame::play; };
     AddPlatformSystems();
     Input::Reset();
     StartRecordingOrReplay();

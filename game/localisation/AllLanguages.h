@@ -152,7 +152,8 @@ using LanguageCardList = std::vector<LanguageTextList>;
     X(heroInfoHero, 7)              \
     X(heroInfoHoverboard, 10)       \
     X(otherNameItemBonus, 5)        \
-    X(otherInfoItemBonus, 5)
+    X(otherInfoItemBonus, 5)        \
+    X(menuControls, 8)
 
 // Every text the game shows, one entry per interface language in the order of `listLangShort`; a page
 // reads AllLanguages::<key>[Modules::indexLanguage]. The lists are built once at start from the

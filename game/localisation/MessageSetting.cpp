@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/device/Controls.h"
 #include "engine/device/Device.h"
 #include "engine/device/Input.h"
 #include "game/localisation/LanguageLabel.h"
@@ -25,6 +26,7 @@ void MessageSetting::Reflect(ClassBuilder<MessageSetting>& t) {
     X(valueSkyEffect)             \
     X(valueCountryEnemy)          \
     X(valueCurvedWorld)           \
+    X(valueKeyBinding)            \
     X(iconFlag)                   \
     X(sliderSensitivity)          \
     X(listLanguages)              \
@@ -38,6 +40,8 @@ void MessageSetting::Reflect(ClassBuilder<MessageSetting>& t) {
     X(textSensitivity)            \
     X(textCompetitor)             \
     X(textCurvedWorld)            \
+    X(textKeyAction)              \
+    X(textController)             \
     X(textButtonPrivacyPolicy)    \
     X(textButtonQuitGame)
     VANTREK_SETTING_FIELDS(VANTREK_SETTING_FIELD)
@@ -51,6 +55,8 @@ void MessageSetting::Reflect(ClassBuilder<MessageSetting>& t) {
         .Method("SliderSensitivity", &MessageSetting::SliderSensitivity)
         .Method("ButtonCountryEnemy", &MessageSetting::ButtonCountryEnemy)
         .Method("ButtonCurvedWorld", &MessageSetting::ButtonCurvedWorld)
+        .Method("ButtonKeyActionClick", &MessageSetting::ButtonKeyActionClick)
+        .Method("ButtonKeyBindingClick", &MessageSetting::ButtonKeyBindingClick)
         .Method("ButtonCloseMessage", &MessageSetting::ButtonCloseMessage)
         .Method("ButtonPrivacyPolicy", &MessageSetting::ButtonPrivacyPolicy)
         .Method("ButtonQuitGame", &MessageSetting::ButtonQuitGame);
@@ -72,6 +78,19 @@ int Toggled(int value) {
     return value == 1 ? 0 : 1;
 }
 
+// The cards of menuControls: no controller, waiting for a key, then the moves in the order of
+// Controls::kActions.
+constexpr size_t kNoControllerCard = 0;
+constexpr size_t kPressAKeyCard = 1;
+constexpr size_t kFirstActionCard = 2;
+
+std::string KeyNames(ControlAction action) {
+    std::string names;
+    for (const std::string& key : Controls::Keys(action))
+        names += (names.empty() ? "" : " / ") + key;
+    return names;
+}
+
 }  // namespace
 
 void MessageSetting::StartShowMessage() {
@@ -91,6 +110,7 @@ void MessageSetting::StartShowMessage() {
     LanguageLabel::Title(textButtonPrivacyPolicy.Get(), AllLanguages::menuPrivacyPolicy);
     LanguageLabel::Title(textButtonQuitGame.Get(), AllLanguages::menuQuitGame);
     ShowValues();
+    ShowController();
     if (Slider* slider = sliderSensitivity.Get())
         slider->value = static_cast<float>(Modules::valueSensitivity) / 100;
 }
@@ -106,6 +126,29 @@ void MessageSetting::ShowValues() {
     LanguageLabel::Title(valueCountryEnemy.Get(),
                          Modules::countryEnemy == 1 ? AllLanguages::menuCountry : AllLanguages::menuFriend);
     LanguageLabel::Title(valueCurvedWorld.Get(), OnOff(Modules::curvedWorld));
+    ShowKeyBinding();
+}
+
+void MessageSetting::ShowKeyBinding() {
+    const ControlAction action = Controls::kActions[keyAction_];
+    LanguageLabel::Title(textKeyAction.Get(), AllLanguages::menuControls[kFirstActionCard + keyAction_]);
+    if (waitingForKey_) {
+        LanguageLabel::Title(valueKeyBinding.Get(), AllLanguages::menuControls[kPressAKeyCard]);
+        return;
+    }
+    // Key names are the keyboard's own and read the same in every language.
+    LanguageLabel::TitleFont(valueKeyBinding.Get());
+    if (Text* label = valueKeyBinding.Get()) label->text = KeyNames(action);
+}
+
+void MessageSetting::ShowController() {
+    controllerShown_ = Controls::controllerName();
+    if (controllerShown_.empty()) {
+        LanguageLabel::Body(textController.Get(), AllLanguages::menuControls[kNoControllerCard]);
+        return;
+    }
+    LanguageLabel::BodyFont(textController.Get());
+    if (Text* label = textController.Get()) label->text = controllerShown_;
 }
 
 void MessageSetting::Saved() {
@@ -163,7 +206,24 @@ void MessageSetting::ButtonCurvedWorld() {
     Saved();
 }
 
+void MessageSetting::ButtonKeyActionClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    Controls::CancelCapture();
+    waitingForKey_ = false;
+    keyAction_ = (keyAction_ + 1) % Controls::kActionCount;
+    ShowKeyBinding();
+}
+
+void MessageSetting::ButtonKeyBindingClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    Controls::StartCapture(Controls::kActions[keyAction_]);
+    waitingForKey_ = true;
+    ShowKeyBinding();
+}
+
 void MessageSetting::ButtonCloseMessage() {
+    Controls::CancelCapture();
+    waitingForKey_ = false;
     // The slider only hands its value to the swipes while it moves; closing saves it with the rest, so
     // that it survives a relaunch.
     Saved();
@@ -171,6 +231,13 @@ void MessageSetting::ButtonCloseMessage() {
 }
 
 void MessageSetting::Update() {
+    // The key to bind came (or Escape gave up waiting), and controllers come and go while the dialog is open.
+    if (waitingForKey_ && !Controls::capturing()) {
+        waitingForKey_ = false;
+        ShowKeyBinding();
+        Saved();
+    }
+    if (Controls::controllerName() != controllerShown_) ShowController();
     const GameObject* list = listLanguages.Get();
     // The back key that opened the dialog in this frame is not also the one that closes it.
     if (Input::GetKeyDown(Input::kBackKey) && Time::frameCount() != openedFrame_ &&

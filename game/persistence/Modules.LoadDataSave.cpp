@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Random.h"
+#include "engine/device/Controls.h"
 #include "engine/storage/Prefs.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/online/GetCountryPlayer.h"
@@ -79,6 +80,9 @@ void LoadSettings() {
     Modules::valueSensitivity = LoadInt("SaveSensitivity", "60");
     Modules::countryEnemy = LoadInt("SaveCountryEnemy", "1");
     Modules::curvedWorld = LoadInt("SaveCurvedWorld", "1");
+    // The keyboard's bindings; a missing one is its default keys.
+    for (ControlAction action : Controls::kActions)
+        Controls::BindText(action, Load(std::string("SaveKey") + Controls::Name(action), ""));
 }
 
 // A version change of the track format forgets where the track stood, but not the ground height.

@@ -1,6 +1,7 @@
 // The save operations: each writes its session field in the saved format, protected.
 #include "game/session/Modules.h"
 #include "engine/core/Mathf.h"
+#include "engine/device/Controls.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/persistence/SavedNumber.h"
@@ -88,6 +89,8 @@ void Modules::SaveSettingValue() {
     Save("SaveSensitivity", valueSensitivity);
     Save("SaveCountryEnemy", countryEnemy);
     Save("SaveCurvedWorld", curvedWorld);
+    for (ControlAction action : Controls::kActions)
+        Save(std::string("SaveKey") + Controls::Name(action), Controls::KeysText(action));
 }
 
 void Modules::SaveRateGame() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/device/Controls.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/session/LoadDataGame.h"
 #include "game/session/Modules.h"
@@ -40,6 +41,7 @@ void GameStateFixture::ResetModules() {
 #define VANTREK_MODULES_RESET(Type, name, initial) Modules::name = initial;
     VANTREK_MODULES_FIELDS(VANTREK_MODULES_RESET)
 #undef VANTREK_MODULES_RESET
+    Controls::Reset();
 }
 
 }  // namespace vantrek::test

@@ -14,8 +14,11 @@ constexpr size_t kLanguages = 11;
 // The fields of AllLanguages that hold texts, by what they hold.
 const std::set<std::string> kNotTexts = {"gameName",     "listLangShort", "listLanguage", "listSupport",
                                          "listIconLang", "listFontLangA", "listFontLangB"};
-const std::map<std::string, size_t> kNestedCounts = {
-    {"heroInfoHero", 7}, {"heroInfoHoverboard", 10}, {"otherNameItemBonus", 5}, {"otherInfoItemBonus", 5}};
+const std::map<std::string, size_t> kNestedCounts = {{"heroInfoHero", 7},
+                                                     {"heroInfoHoverboard", 10},
+                                                     {"otherNameItemBonus", 5},
+                                                     {"otherInfoItemBonus", 5},
+                                                     {"menuControls", 8}};
 
 const ClassInfo& Table() {
     return *ClassRegistry::FindStatic("AllLanguages");
@@ -125,22 +128,22 @@ TEST(AllLanguagesTest, TheShareTextNamesTheCharacterItUnlocksAsHerCardDoes) {
 // (HOVERBOARD, HOVERBIKE) and words the language uses unchanged ("BONUS", "SCORE", "ONLINE", "Total:").
 // Anything else equal to English is a text left untranslated.
 const std::map<std::string, std::set<std::string>> kSameAsEnglish = {
-    {"RU", {"otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
+    {"RU", {"menuControls.6", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
     {"FR",
-     {"menuMissions", "otherNameItemBonus.2", "playBonus", "playBonusTitle", "shopHoverbike",
-      "shopHoverboard", "shopJetpack", "topScore"}},
+     {"menuControls.6", "menuControls.7", "menuMissions", "otherNameItemBonus.2", "playBonus",
+      "playBonusTitle", "shopHoverbike", "shopHoverboard", "shopJetpack", "topScore"}},
     {"DE",
-     {"menuOnline", "menuShop", "otherNameItemBonus.2", "playBonus", "playBonusTitle", "shopHoverbike",
-      "shopHoverboard", "shopJetpack", "shopUpgrades"}},
-    {"ES", {"otherNameItemBonus.2", "shopHoverbike", "shopHoverboard", "shopTotal"}},
+     {"menuControls.6", "menuControls.7", "menuOnline", "menuShop", "otherNameItemBonus.2", "playBonus",
+      "playBonusTitle", "shopHoverbike", "shopHoverboard", "shopJetpack", "shopUpgrades"}},
+    {"ES", {"menuControls.6", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard", "shopTotal"}},
     {"PT",
-     {"heroHoverboard", "menuOnline", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard",
-      "shopTotal"}},
-    {"SA", {"heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
-    {"JP", {"heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
-    {"KR", {"heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
-    {"CN", {"heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
-    {"VN", {"heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
+     {"menuControls.6", "heroHoverboard", "menuOnline", "otherNameItemBonus.2", "shopHoverbike",
+      "shopHoverboard", "shopTotal"}},
+    {"SA", {"menuControls.6", "heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
+    {"JP", {"menuControls.6", "heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
+    {"KR", {"menuControls.6", "heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
+    {"CN", {"menuControls.6", "heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
+    {"VN", {"menuControls.6", "heroHoverboard", "otherNameItemBonus.2", "shopHoverbike", "shopHoverboard"}},
 };
 
 TEST(AllLanguagesTest, OnlyTheDeliberateEntriesAreLeftInEnglish) {
