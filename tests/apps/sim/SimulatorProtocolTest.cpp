@@ -47,8 +47,9 @@ TEST(SimulatorProtocol, DrivesTheDemoSceneEndToEnd) {
     EXPECT_EQ(run.answers[4]["value"], "/Mover/Box");
     EXPECT_EQ(run.answers[6]["value"], "set");
     EXPECT_EQ(run.answers[7]["value"], 5);
-    // The ticks start in Start, one frame in: 0.5 s after 1/60 s, then every 0.5 s.
-    EXPECT_NEAR(run.answers[8]["time"].get<double>(), 2.0 + 2.0 / 60, 1e-6);
+    // The ticks start in Start, one frame in: 0.5 s after 1/60 s, then every 0.5 s, each on the frame
+    // that reaches its time, so the fourth at 2 s and 1/60.
+    EXPECT_NEAR(run.answers[8]["time"].get<double>(), 2.0 + 1.0 / 60, 1e-6);
     EXPECT_EQ(run.answers[9]["components"], Json::array({"DemoMover"}));
     EXPECT_EQ(run.answers[10]["value"], Json::array({"Box"}));
     EXPECT_TRUE(run.answers[11]["value"].is_null());
