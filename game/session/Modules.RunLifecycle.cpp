@@ -16,6 +16,8 @@
 namespace vantrek {
 namespace {
 
+constexpr float kDropHeight = 0.3f;
+
 void SetAllPowerUps(bool value) {
     Modules::useSkis = Modules::usePower = Modules::useMagnet = Modules::useRocket = value;
     Modules::useJumper = Modules::useXPoint = Modules::useCable = Modules::useBonus = value;
@@ -83,6 +85,10 @@ void Modules::ResetRunValues() {
     SetAllPowerUps(false);
     allowUseHoverbike = true;
     distanceEnemy = 1;
+}
+
+Vector3 Modules::RunStartPoint() {
+    return Vector3{0, pointHeroTerrain + kDropHeight, 0};
 }
 
 void Modules::ResetGame() {
