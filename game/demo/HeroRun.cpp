@@ -71,9 +71,12 @@ bool HeroRun::StartRun() {
     hero->hideMeshBonus = false;
     for (GameObject* part : hero->gameObject().children())
         part->SetActive(true);
-    hero->transform().SetPosition(Vector3{0, 0.05f, 0});
-    Modules::statusGame = StatusGame::play;
+    hero->transform().SetPosition(Modules::RunStartPoint());
+    // The track is laid as the menu lays it, with nothing standing where the character takes off: a
+    // run restarted while under way would otherwise start inside whatever the segment holds there.
+    Modules::statusGame = StatusGame::menu;
     track->ResetTerrain();
+    Modules::statusGame = StatusGame::play;
     hero->ReStart();
     if (chaser) chaser->ReStart(false);
     if (camera) {

@@ -17,6 +17,8 @@
 namespace vantrek {
 namespace {
 
+constexpr float kDropHeight = 0.3f;
+
 void SetAllPowerUps(bool value) {
     Modules::useSkis = Modules::usePower = Modules::useMagnet = Modules::useRocket = value;
     Modules::useJumper = Modules::useXPoint = Modules::useCable = Modules::useBonus = value;
@@ -84,6 +86,10 @@ void Modules::ResetRunValues() {
     SetAllPowerUps(false);
     allowUseHoverbike = true;
     distanceEnemy = 1;
+}
+
+Vector3 Modules::RunStartPoint() {
+    return Vector3{0, pointHeroTerrain + kDropHeight, 0};
 }
 
 void Modules::ResetGame() {

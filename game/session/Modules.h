@@ -327,6 +327,9 @@ class Modules {
     // The values a run starts from (speed, score, coins, multiplier, power-ups), as every run start sets
     // them.
     static void ResetRunValues();
+    // Where a run puts the character: over the ground that stood under it where the track's place was
+    // kept (a roof, a ramp), just above it, so that a track a little higher does not hold it inside.
+    static Vector3 RunStartPoint();
     static int CostReborn();
     static bool HandleReborn();
     static void RebornGame();

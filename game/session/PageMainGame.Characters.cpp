@@ -17,10 +17,6 @@ namespace vantrek {
 
 namespace {
 
-// The hero lands on the ground from just above it, so a track that is a little higher than saved
-// does not hold it inside the floor.
-constexpr float kDropHeight = 0.3f;
-
 HeroController* HeroOf(GameObject* object) {
     return object ? object->GetComponent<HeroController>() : nullptr;
 }
@@ -68,7 +64,7 @@ void PageMainGame::CreateCharacters() {
     const float ground = Modules::pointHeroTerrain;
     if (GameObject* rig = parentCam.Get()) rig->transform.SetPosition({0, ground, 0});
     RemoveCharacter();
-    if (GameObject* hero = CreateHero(ground)) {
+    if (GameObject* hero = CreateHero()) {
         HeroController* controller = HeroOf(hero);
         Modules::SetModelUseItem(&hero->transform, controller->codeBody, controller->mySkis.Get(), "Skis",
                                  true);
@@ -85,11 +81,10 @@ void PageMainGame::RemoveCharacter() {
     Modules::mainCharacter = nullptr;
 }
 
-GameObject* PageMainGame::CreateHero(float ground) {
+GameObject* PageMainGame::CreateHero() {
     const GameObject* model = ChosenCharacter();
     if (!model) return nullptr;
-    GameObject* hero =
-        world().Instantiate(*model, containMainGame.Get(), Vector3{0, ground + kDropHeight, 0});
+    GameObject* hero = world().Instantiate(*model, containMainGame.Get(), Modules::RunStartPoint());
     hero->SetActive(true);
     Modules::mainCharacter = hero;
     HeroController* controller = HeroOf(hero);

@@ -146,7 +146,7 @@ class PageMainGame : public Component {
   private:
     Routine LoadImage(std::string url);
     void RemoveCharacter();
-    GameObject* CreateHero(float ground);
+    GameObject* CreateHero();
     void PlacePoliceCar(float ground);
     void CreateChaser(float ground);
     void RunIntro();

@@ -35,38 +35,6 @@ class RaceBotTest : public test::RelayWorld {
         bot = world.Find("/Bot")->GetComponent<RaceBot>();
     }
 
-    // The peer hosts, the bot joins it by quick match and names itself.
-    std::string MeetTheBot() {
-        EXPECT_TRUE(RunUntil([&] { return peer.client->InLobby(); }));
-        EXPECT_TRUE(peer.client->CreateRoom(""));
-        EXPECT_TRUE(RunUntil([&] { return peer.Received("AskJoinRoom"); }, std::chrono::seconds(10)));
-        const std::string name = std::get<std::string>(Find("AskJoinRoom").arguments.at(0));
-        EXPECT_TRUE(peer.Call(net::CallTarget::others, "SendJoinRoom", {"Bob;" + name}));
-        return name;
-    }
-
-    // The host's start, answered at the bot's "0".
-    void StartTheRace() {
-        ASSERT_TRUE(peer.client->CreateObject("PreSyncServer"));
-        ASSERT_TRUE(peer.Call(net::CallTarget::others, "SendSyncServer"));
-        ASSERT_TRUE(RunUntil([&] { return peer.Received("SendSyncClient"); }, std::chrono::seconds(10)));
-        ASSERT_TRUE(peer.Call(net::CallTarget::all, "SendStartGame"));
-        ASSERT_TRUE(RunUntil([&] { return Modules::startViewOnline; }));
-    }
-
-    const RemoteCall& Find(const std::string& method) const {
-        for (const RemoteCall& call : peer.calls)
-            if (call.method == method) return call;
-        static const RemoteCall none;
-        return none;
-    }
-
-    // Game time, at 60 frames a second.
-    void RunSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
-            Step();
-    }
-
     test::TestHttpServer scores{[](const test::TestHttpRequest&) {
         return test::TestHttpResponse{200, "Done"};
     }};
@@ -76,15 +44,15 @@ class RaceBotTest : public test::RelayWorld {
 
 TEST_F(RaceBotTest, RacesUnderItsNameAndPictureAndPostsItsResultLikeAPlayer) {
     LoadBot();
-    const std::string name = MeetTheBot();
+    const std::string name = JoinedByQuickMatch();
     EXPECT_TRUE(std::regex_match(name, std::regex("Bot[0-9]{4}"))) << name;
     ASSERT_TRUE(RunUntil([&] { return peer.Received("SendSyncAvatar"); }));
-    const auto& bytes = std::get<net::Bytes>(Find("SendSyncAvatar").arguments.at(0));
+    const auto& bytes = std::get<net::Bytes>(Received("SendSyncAvatar").arguments.at(0));
     auto shown = RacePictures::DecodeWithin(bytes, RacePictures::kAvatarSize, RacePictures::kAvatarSize);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->width(), 64);
 
-    StartTheRace();
+    PeerStartsTheRace();
     ASSERT_TRUE(RunUntil([&] { return bot->racesWon + bot->racesLost == 1; }, std::chrono::seconds(60)));
     ASSERT_TRUE(RunUntil([&] { return !scores.requests().empty(); }));
     const auto fields = scores.requests().front().FormFields();
@@ -98,6 +66,20 @@ TEST_F(RaceBotTest, RacesUnderItsNameAndPictureAndPostsItsResultLikeAPlayer) {
     EXPECT_EQ(field("idUser"), deviceIdentifier);
     // And it searches again.
     EXPECT_TRUE(RunUntil([&] { return world.Find("/Search")->activeSelf(); }));
+}
+
+// The race's run is played as the autopilot plays any run: its practice run, restarted under way for
+// the race, used to start the race inside the obstacle that stood at the character's place and lose it
+// in its first frames.
+TEST_F(RaceBotTest, RunsTheRaceOnWellPastItsStart) {
+    LoadBot();
+    JoinedByQuickMatch();
+    RunSeconds(2.5);
+    PeerStartsTheRace();
+    RunSeconds(3);
+    EXPECT_EQ(bot->racesWon + bot->racesLost, 0);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_TRUE(client().InRoom());
 }
 
 // Bots started together draw their names from generators seeded apart, and each keeps its own.

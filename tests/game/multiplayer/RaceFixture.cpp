@@ -85,6 +85,35 @@ void RelayWorld::RunFor(std::chrono::milliseconds time) {
     RunUntil([&] { return std::chrono::steady_clock::now() >= end; }, time + std::chrono::seconds(1));
 }
 
+void RelayWorld::RunSeconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        Step();
+}
+
+std::string RelayWorld::JoinedByQuickMatch() {
+    EXPECT_TRUE(RunUntil([&] { return peer.client->InLobby(); }));
+    EXPECT_TRUE(peer.client->CreateRoom(""));
+    EXPECT_TRUE(RunUntil([&] { return peer.Received("AskJoinRoom"); }, std::chrono::seconds(10)));
+    const std::string name = std::get<std::string>(Received("AskJoinRoom").arguments.at(0));
+    EXPECT_TRUE(peer.Call(net::CallTarget::others, "SendJoinRoom", {"Bob;" + name}));
+    return name;
+}
+
+void RelayWorld::PeerStartsTheRace() {
+    ASSERT_TRUE(peer.client->CreateObject("PreSyncServer"));
+    ASSERT_TRUE(peer.Call(net::CallTarget::others, "SendSyncServer"));
+    ASSERT_TRUE(RunUntil([&] { return peer.Received("SendSyncClient"); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(peer.Call(net::CallTarget::all, "SendStartGame"));
+    ASSERT_TRUE(RunUntil([&] { return Modules::startViewOnline; }));
+}
+
+const RemoteCall& RelayWorld::Received(const std::string& method) const {
+    for (const RemoteCall& call : peer.calls)
+        if (call.method == method) return call;
+    static const RemoteCall none;
+    return none;
+}
+
 void RaceFixture::HostWithPeer() {
     ASSERT_TRUE(client().CreateRoom("Track"));
     ASSERT_TRUE(RunUntil([&] { return client().InRoom(); }));

@@ -50,6 +50,14 @@ class RelayWorld : public InProcessRelay, public GameStateFixture {
     bool RunUntil(const std::function<bool()>& done,
                   std::chrono::milliseconds timeout = std::chrono::seconds(3));
     void RunFor(std::chrono::milliseconds time);
+    // Game time, at 60 frames a second.
+    void RunSeconds(double seconds);
+
+    // The peer hosts a room, this device joins it by quick match and names itself; its name.
+    std::string JoinedByQuickMatch();
+    // The peer, as host, starts the race, answered at this device's "0".
+    void PeerStartsTheRace();
+    const RemoteCall& Received(const std::string& method) const;
 
     RealtimeClient& client() { return service->client(); }
 
