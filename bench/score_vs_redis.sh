@@ -6,8 +6,9 @@
 #   vantrek-score (release) on two cores, SQLite synchronous FULL-equivalent, then PostgreSQL
 #   (synchronous_commit on) when installed: form posts and 20-row world lists from wrk, 32 keep-alive
 #   connections, 10,000 players seeded.
-# Prints each rate and our rate over Redis's (reads per core). Every process it starts it stops by pid.
-#   bench/score_vs_redis.sh [release build folder]      SECONDS=10 by default, NO_POSTGRES=1 skips it
+# Prints each rate, the requests per processor second, and our figures over Redis's (reads per core: our
+# rate over two). Every process it starts it stops by pid.
+#   bench/score_vs_redis.sh [release build folder]      BENCH_SECONDS=10 by default, NO_POSTGRES=1 skips it
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -63,19 +64,32 @@ taskset -c 0 redis-server --bind 127.0.0.1 --port "$redis_port" --dir "$tmp/redi
 redis_pid=$!
 pids+=("$redis_pid")
 until redis-cli -p "$redis_port" ping >/dev/null 2>&1; do sleep 0.05; done
-# The members redis-benchmark's __rand_int__ names, m:000000000000 to m:000000009999.
+# The members redis-benchmark's __rand_int__ names, m:000000000000 to m:000000009999, with low scores so
+# that the posted ones (0 to 9,999) beat them at first.
 for ((first = 0; first < members; first += 1000)); do
   args=()
-  for ((i = first; i < first + 1000; i++)); do args+=($(((i * 7919) % 1000000)) "$(printf 'm:%012d' "$i")"); done
+  for ((i = first; i < first + 1000; i++)); do args+=($((i % 100)) "$(printf 'm:%012d' "$i")"); done
   redis-cli -p "$redis_port" ZADD board "${args[@]}" >/dev/null
 done
 [ "$(redis-cli -p "$redis_port" ZCARD board)" = "$members" ] || { echo "redis: seeding failed" >&2; exit 1; }
-read -r redis_posts redis_posts_cpu < <(redis_rate -n $((seconds * 30000)) -r "$members" \
-  ZADD board GT __rand_int__ m:__rand_int__)
-read -r redis_reads redis_reads_cpu < <(redis_rate -n $((seconds * 150000)) ZREVRANGE board 0 19 WITHSCORES)
+# A ZADD GT that changes nothing is not written to the append-only file, and so waits for no fsync,
+# while every post of ours is a commit (name, country and races are kept whatever the score): the share
+# of ZADDs that were written is counted, and a second run in which each one adds a member writes them all.
+redis_changes() {
+  redis-cli -p "$redis_port" INFO persistence | awk -F: '/^rdb_changes_since_last_save/ { print $2 + 0 }'
+}
 redis_posts_n=$((seconds * 30000))
 redis_reads_n=$((seconds * 150000))
+changes_before=$(redis_changes)
+read -r redis_gt_posts redis_gt_posts_cpu < <(redis_rate -n "$redis_posts_n" -r "$members" \
+  ZADD board GT __rand_int__ m:__rand_int__)
+redis_gt_written=$(echo "($(redis_changes) - $changes_before) / $redis_posts_n" | bc -l)
 [ "$(redis-cli -p "$redis_port" ZCARD board)" = "$members" ] || { echo "redis: members changed" >&2; exit 1; }
+read -r redis_reads redis_reads_cpu < <(redis_rate -n "$redis_reads_n" ZREVRANGE board 0 19 WITHSCORES)
+changes_before=$(redis_changes)
+read -r redis_posts redis_posts_cpu < <(redis_rate -n "$redis_posts_n" -r 1000000000 \
+  ZADD board GT __rand_int__ m:__rand_int__)
+redis_written=$(echo "($(redis_changes) - $changes_before) / $redis_posts_n" | bc -l)
 kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true; unset 'pids[-1]'
 
 # "rate per-cpu-second" of one wrk run against the server started last; posts must all be answered "Done".
@@ -122,6 +136,7 @@ report() {
   printf '%-38s posts %7sx      %7sx        reads %5sx/core %5sx\n' "  over Redis" \
     "$(ratio "$posts / $redis_posts")" "$(ratio "$posts_cpu / $redis_posts_per_cpu")" \
     "$(ratio "$reads / 2 / $redis_reads")" "$(ratio "$reads_cpu / $redis_reads_per_cpu")"
+  printf '%-38s posts %7sx\n' "  over Redis with its ZADDs as counted" "$(ratio "$posts / $redis_gt_posts")"
 }
 
 read -r sqlite_posts sqlite_posts_cpu sqlite_reads sqlite_reads_cpu < <(measure_score "$tmp/score.sqlite" sqlite)
@@ -142,7 +157,11 @@ if [ -z "${NO_POSTGRES:-}" ] && bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/nul
   kill -INT "$pg_pid"; wait "$pg_pid" 2>/dev/null || true; unset 'pids[-1]'
 fi
 
-printf '%-38s posts %7.0f/s %7.0f/cpu-s   reads %7.0f/s %7.0f/cpu-s\n' "Redis, 1 core, appendfsync always" \
+printf '%-38s posts %7.0f/s %7.0f/cpu-s   (%.0f %% of the ZADDs written: 10,000 members)\n' \
+  "Redis, 1 core, appendfsync always" "$redis_gt_posts" "$(echo "$redis_posts_n / $redis_gt_posts_cpu" | bc -l)" \
+  "$(echo "$redis_gt_written * 100" | bc -l)"
+printf '%-38s posts %7.0f/s %7.0f/cpu-s   reads %7.0f/s %7.0f/cpu-s\n' \
+  "Redis, every ZADD written ($(printf '%.0f' "$(echo "$redis_written * 100" | bc -l)") %)" \
   "$redis_posts" "$redis_posts_per_cpu" "$redis_reads" "$redis_reads_per_cpu"
 report "vantrek-score, 2 cores, SQLite FULL" "$sqlite_posts" "$sqlite_posts_cpu" "$sqlite_reads" "$sqlite_reads_cpu"
 [ ${#postgres[@]} -eq 0 ] || report "vantrek-score, 2 cores, PostgreSQL" "${postgres[@]}"
