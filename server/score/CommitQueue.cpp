@@ -7,10 +7,20 @@
 
 namespace vantrek::score {
 
-CommitQueue::CommitQueue(ScoreStore& store, std::chrono::microseconds window, int writers, size_t maxBatch)
-    : store_(store), window_(window), maxBatch_(maxBatch) {
+namespace {
+
+// A flush that begins while another is running need not wait for it: the kernel sends both to the disk
+// together, so two at once take in the posts committed meanwhile without waiting for the disk to be free.
+constexpr int kFlushesAtOnce = 2;
+
+}  // namespace
+
+CommitQueue::CommitQueue(ScoreStore& store, int writers, size_t maxBatch)
+    : store_(store), maxBatch_(maxBatch) {
     for (int i = 0; i < std::max(writers, 1); ++i)
-        threads_.emplace_back([this] { Run(); });
+        writers_.emplace_back([this] { WriteLoop(); });
+    for (int i = 0; i < (store_.syncsApart() ? kFlushesAtOnce : 0); ++i)
+        syncers_.emplace_back([this] { SyncLoop(); });
 }
 
 CommitQueue::~CommitQueue() {
@@ -21,7 +31,7 @@ void CommitQueue::Submit(ScorePost post, Done done) {
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
-            waiting_.push_back({std::move(post), std::move(done), std::chrono::steady_clock::now()});
+            waiting_.push_back({std::move(post), std::move(done)});
             wake_.notify_one();
             return;
         }
@@ -35,7 +45,15 @@ void CommitQueue::Stop() {
         stopping_ = true;
         wake_.notify_all();  // every writer, each may be waiting
     }
-    for (std::thread& thread : threads_) {
+    for (std::thread& thread : writers_) {
+        if (thread.joinable()) thread.join();
+    }
+    {
+        std::lock_guard lock(syncMutex_);
+        writersStopped_ = true;
+        syncWake_.notify_all();
+    }
+    for (std::thread& thread : syncers_) {
         if (thread.joinable()) thread.join();
     }
 }
@@ -45,18 +63,13 @@ uint64_t CommitQueue::transactions() const {
     return transactions_;
 }
 
-void CommitQueue::Run() {
+void CommitQueue::WriteLoop() {
     std::vector<Entry> batch;
     while (true) {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
             if (waiting_.empty()) return;  // stopping, and nothing left to write
-            // The oldest post waits out its window for company; a full batch goes at once.
-            auto until = waiting_.front().arrived + window_;
-            wake_.wait_until(lock, until, [&] { return stopping_ || waiting_.size() >= maxBatch_; });
-            // Another writer woken with this one may have taken them all meanwhile: no empty transaction.
-            if (waiting_.empty()) continue;
             size_t take = std::min(waiting_.size(), maxBatch_);
             batch.assign(std::make_move_iterator(waiting_.begin()),
                          std::make_move_iterator(waiting_.begin() + static_cast<std::ptrdiff_t>(take)));
@@ -77,28 +90,62 @@ void CommitQueue::Write(std::vector<Entry>& batch) {
     posts.reserve(batch.size());
     for (Entry& entry : batch)
         posts.push_back(std::move(entry.post));
+    std::vector<bool> committed(batch.size(), true);
     try {
         store_.Apply(posts);
-        for (Entry& entry : batch)
-            entry.done(true);
-        return;
+        return Committed(batch, committed);
     } catch (const std::exception& error) {
         Log::Error("score: a transaction of ", batch.size(), " posts failed: ", error.what());
     }
     if (batch.size() == 1) {
-        batch.front().done(false);
-        return;
+        committed.front() = false;
+        return Committed(batch, committed);
     }
     // One post must not sink the others it happened to share a transaction with: each alone again.
     for (size_t i = 0; i < batch.size(); ++i) {
-        bool committed = true;
         try {
             store_.Apply(std::span<const ScorePost>(&posts[i], 1));
         } catch (const std::exception& error) {
             Log::Error("score: a post failed: ", error.what());
-            committed = false;
+            committed[i] = false;
         }
-        batch[i].done(committed);
+    }
+    Committed(batch, committed);
+}
+
+void CommitQueue::Committed(std::vector<Entry>& batch, const std::vector<bool>& committed) {
+    const bool syncLater = store_.syncsApart();
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (!syncLater || !committed[i]) batch[i].done(committed[i]);
+    }
+    if (!syncLater) return;
+    std::lock_guard lock(syncMutex_);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (committed[i]) unsynced_.push_back(std::move(batch[i]));
+    }
+    syncWake_.notify_one();
+}
+
+void CommitQueue::SyncLoop() {
+    std::vector<Entry> flushing;
+    while (true) {
+        {
+            std::unique_lock lock(syncMutex_);
+            syncWake_.wait(lock, [&] { return writersStopped_ || !unsynced_.empty(); });
+            if (unsynced_.empty()) return;  // the writers have stopped, and everything is on the disk
+            flushing.swap(unsynced_);
+        }
+        // Every transaction handed on so far was committed before this flush began: it covers them all.
+        bool synced = true;
+        try {
+            store_.SyncCommitted();
+        } catch (const std::exception& error) {
+            Log::Error("score: ", flushing.size(), " committed posts did not reach the disk: ", error.what());
+            synced = false;
+        }
+        for (Entry& entry : flushing)
+            entry.done(synced);
+        flushing.clear();
     }
 }
 

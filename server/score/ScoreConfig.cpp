@@ -65,11 +65,6 @@ std::vector<CommandLine::Option> Options(ScoreConfig& c) {
          [&](const std::string& v) { c.service.tables = Words(v); }},
         {"--threads", "N", "threads serving requests (default 2)",
          [&](const std::string& v) { c.threads = static_cast<int>(CommandLine::Whole(v, 1, 256)); }},
-        {"--commit-window-ms", "MS", "how long a post waits for others to share its transaction (default 2)",
-         [&](const std::string& v) {
-             c.commitWindow =
-                 std::chrono::microseconds(static_cast<int64_t>(CommandLine::Whole(v, 0, 1000) * 1000));
-         }},
         {"--max-body", "BYTES", "largest request body accepted (default 8192)",
          [&](const std::string& v) {
              c.http.maxBody = static_cast<size_t>(CommandLine::Whole(v, 64, 1 << 24));

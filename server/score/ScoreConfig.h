@@ -17,7 +17,6 @@ struct ScoreConfig {
     std::string portFile;  // where the bound port is written, for whoever started the server
     std::string accessLog = "-";
     int threads = 2;
-    std::chrono::microseconds commitWindow{2000};
 
     // The database address that will be opened.
     std::string DatabaseAddress() const;

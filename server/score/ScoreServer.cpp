@@ -45,7 +45,7 @@ int RunScoreServer(const ScoreConfig& config) {
     std::unique_ptr<ScoreStore> store = OpenScoreStore(config.DatabaseAddress());
     store->SeedOffers(kMissionKind, SeedMissions());
     store->SeedOffers(kChallengeKind, SeedChallenges());
-    CommitQueue commits(*store, config.commitWindow, store->concurrentWriters());
+    CommitQueue commits(*store, store->concurrentWriters());
     ScoreService service(*store, commits, config.service);
 
     // One io_context per thread, each kept running while it has no connection yet; the first one also

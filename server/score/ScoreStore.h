@@ -50,8 +50,14 @@ class ScoreStore {
     virtual ~ScoreStore() = default;
 
     // Writes every post in one transaction: one row per player and table, the best score kept, the race
-    // counters added. Returns only once the transaction is committed; throws StoreError when it is not.
+    // counters added. Returns only once the transaction is committed, and on the disk unless the store
+    // syncs apart; throws StoreError when it is not committed.
     virtual void Apply(std::span<const ScorePost> posts) = 0;
+    // True when Apply returns before its commit is on the disk: SyncCommitted() puts it there, and the
+    // next transaction may be written meanwhile.
+    virtual bool syncsApart() const { return false; }
+    // Puts every transaction committed so far on the disk; throws StoreError when it cannot.
+    virtual void SyncCommitted() {}
 
     std::vector<ListRow> BestScores(const std::string& table, int limit);
     std::vector<ListRow> BestScoresOfCountry(const std::string& table, const std::string& country, int limit);

@@ -1,10 +1,13 @@
 #include "server/score/SqliteScoreStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
 #include <map>
+#include <system_error>
 
 #include "server/score/ScoreQueries.h"
 
@@ -25,8 +28,6 @@ class SqliteConnection {
         // Several connections share the file: wait for a lock rather than fail at once.
         sqlite3_busy_timeout(db_, 5000);
         Exec("PRAGMA journal_mode=WAL");
-        // FULL: a commit is on the disk before "Done" goes out, even if the machine loses power.
-        Exec("PRAGMA synchronous=FULL");
         // Tens of thousands of players with their indexes are some megabytes: keep them in memory rather
         // than read pages back from the file on every post (the default keeps 2 MB).
         Exec("PRAGMA cache_size=-32768");
@@ -38,6 +39,8 @@ class SqliteConnection {
     }
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    std::string journalFile() const { return sqlite3_filename_wal(sqlite3_db_filename(db_, "main")); }
 
     void Exec(const char* sql) {
         char* error = nullptr;
@@ -137,11 +140,23 @@ class SqliteScoreStore::Reader {
 SqliteScoreStore::SqliteScoreStore(std::filesystem::path file) : file_(std::move(file)) {
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
     writer_ = std::make_unique<SqliteConnection>(file_);
+    // The writer's commits go to the journal without waiting for the disk (checkpoints still sync it
+    // before they copy it into the database); SyncCommitted flushes the journal, which makes them as
+    // durable as synchronous=FULL would, even if the machine loses power.
+    writer_->Exec("PRAGMA synchronous=NORMAL");
     for (const char* statement : queries::kSchema)
         writer_->Exec(statement);
+    // The journal lives as long as a connection is open, and the writer's stays open with the store.
+    std::string journal = writer_->journalFile();
+    journal_ = open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+    if (journal_ < 0)
+        throw StoreError("cannot open " + journal + ": " + std::generic_category().message(errno));
 }
 
-SqliteScoreStore::~SqliteScoreStore() = default;
+SqliteScoreStore::~SqliteScoreStore() {
+    writer_.reset();
+    close(journal_);
+}
 
 SqliteScoreStore::Reader SqliteScoreStore::Borrow() {
     {
@@ -153,6 +168,11 @@ SqliteScoreStore::Reader SqliteScoreStore::Borrow() {
         }
     }
     return Reader(*this, std::make_unique<SqliteConnection>(file_));
+}
+
+void SqliteScoreStore::SyncCommitted() {
+    if (fdatasync(journal_) != 0)
+        throw StoreError("cannot flush the journal to the disk: " + std::generic_category().message(errno));
 }
 
 void SqliteScoreStore::Apply(std::span<const ScorePost> posts) {
@@ -202,6 +222,7 @@ void SqliteScoreStore::SeedOffers(const std::string& kind, const std::vector<std
         for (size_t i = 0; i < records.size(); ++i)
             writer_->Run(queries::kInsertOffer, {kind, static_cast<int64_t>(i), records[i]});
     });
+    SyncCommitted();
 }
 
 void SqliteScoreStore::Ping() {

@@ -11,30 +11,64 @@
 namespace vantrek::score {
 namespace {
 
-// Keeps the transactions it was given; a post from the device "bad" makes its transaction fail.
+// Keeps the transactions it was given; a post from the device "bad" makes its transaction fail. With
+// `apart`, its commits reach the disk only in SyncCommitted, which waits while `holdSync` is set and
+// covers the transactions that had returned when it began.
 class RecordingStore : public ScoreStore {
   public:
+    explicit RecordingStore(bool apart = false) : apart_(apart) {}
     void Apply(std::span<const ScorePost> posts) override {
-        std::lock_guard lock(mutex);
         for (const ScorePost& post : posts) {
             if (post.idUser == "bad") throw StoreError("refused");
         }
-        transactions.emplace_back(posts.begin(), posts.end());
-        // A disk flush takes time; posts arriving meanwhile must wait for the next transaction together.
+        // A transaction takes time; posts arriving meanwhile must wait for the next one together.
         bool slow = posts.size() == 1 && posts.front().idUser == "slow";
         if (slow) writingSlowly = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(slow ? 500 : 2));
+        std::lock_guard lock(mutex);
+        transactions.emplace_back(posts.begin(), posts.end());
     }
     std::optional<PlayerRecord> Find(const std::string&, const std::string&) override { return {}; }
     std::vector<std::string> Offers(const std::string&) override { return {}; }
     void SeedOffers(const std::string&, const std::vector<std::string>&) override {}
     void Ping() override {}
     std::vector<ListRow> ReadList(const char*, const queries::Arguments&) override { return {}; }
+    bool syncsApart() const override { return apart_; }
+    void SyncCommitted() override {
+        size_t covers = transactionCount();
+        syncing = true;
+        while (holdSync)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (failSync) throw StoreError("disk gone");
+        syncsDone++;
+        size_t before = onDisk;
+        while (before < covers && !onDisk.compare_exchange_weak(before, covers)) {
+        }
+    }
+
+    size_t transactionCount() {
+        std::lock_guard lock(mutex);
+        return transactions.size();
+    }
 
     std::mutex mutex;
     std::vector<std::vector<ScorePost>> transactions;
     std::atomic<bool> writingSlowly{false};
+    std::atomic<bool> syncing{false}, holdSync{false}, failSync{false};
+    std::atomic<int> syncsDone{0};
+    std::atomic<size_t> onDisk{0};  // how many of the first transactions a finished flush covered
+
+  private:
+    bool apart_;
 };
+
+// Waits for `reached` to hold, up to a few seconds on a loaded machine.
+template <typename Condition>
+bool Eventually(Condition reached) {
+    for (int i = 0; i < 5000 && !reached(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return reached();
+}
 
 ScorePost From(const std::string& idUser) {
     ScorePost post;
@@ -43,50 +77,64 @@ ScorePost From(const std::string& idUser) {
 }
 
 TEST(CommitQueue, PostsArrivingTogetherShareTransactionsAndEachLearnsItWasCommitted) {
-    RecordingStore store;
-    std::atomic<int> committed{0};
-    {
-        CommitQueue queue(store, std::chrono::milliseconds(2));
-        std::vector<std::thread> senders;
-        for (int t = 0; t < 8; ++t) {
-            senders.emplace_back([&, t] {
-                for (int i = 0; i < 50; ++i) {
-                    std::promise<bool> done;
-                    queue.Submit(From(std::to_string(t) + "-" + std::to_string(i)),
-                                 [&](bool ok) { done.set_value(ok); });
-                    if (done.get_future().get()) committed++;
-                }
-            });
+    for (bool apart : {false, true}) {
+        RecordingStore store(apart);
+        std::atomic<int> committed{0};
+        {
+            CommitQueue queue(store);
+            std::vector<std::thread> senders;
+            for (int t = 0; t < 8; ++t) {
+                senders.emplace_back([&, t] {
+                    for (int i = 0; i < 50; ++i) {
+                        std::promise<bool> done;
+                        queue.Submit(From(std::to_string(t) + "-" + std::to_string(i)),
+                                     [&](bool ok) { done.set_value(ok); });
+                        if (done.get_future().get()) committed++;
+                    }
+                });
+            }
+            for (std::thread& sender : senders)
+                sender.join();
         }
-        for (std::thread& sender : senders)
-            sender.join();
+        EXPECT_EQ(committed, 400) << apart;
+        size_t written = 0;
+        for (const auto& transaction : store.transactions)
+            written += transaction.size();
+        EXPECT_EQ(written, 400u) << apart;
+        // Eight senders waiting on their answers while each transaction takes its time: far fewer
+        // transactions than posts.
+        EXPECT_LT(store.transactions.size(), 200u) << apart;
     }
-    EXPECT_EQ(committed, 400);
-    size_t written = 0;
-    for (const auto& transaction : store.transactions)
-        written += transaction.size();
-    EXPECT_EQ(written, 400u);
-    // Eight senders waiting on their answers: far fewer transactions than posts.
-    EXPECT_LT(store.transactions.size(), 200u);
 }
 
-// A post that queued up behind a long transaction has already waited longer than its window: it goes as
-// soon as that transaction is done instead of waiting a window more.
-TEST(CommitQueue, APostThatWaitedBehindATransactionGoesRightAfterIt) {
-    using Clock = std::chrono::steady_clock;
-    RecordingStore store;
-    CommitQueue queue(store, std::chrono::milliseconds(300));
-    Clock::time_point slowDone;
-    std::promise<Clock::time_point> nextDone;
-    queue.Submit(From("slow"), [&](bool) { slowDone = Clock::now(); });
-    while (!store.writingSlowly)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    queue.Submit(From("next"), [&](bool) { nextDone.set_value(Clock::now()); });
-    // Answered while the queue still runs: stopping would end any wait at once.
-    Clock::time_point next = nextDone.get_future().get();
-    EXPECT_EQ(store.transactions.size(), 2u);
-    // A window more would put it 300 ms after the slow one.
-    EXPECT_LT(next - slowDone, std::chrono::milliseconds(150));
+// The disk is the bottleneck: a post that comes while the last transaction is being flushed is committed
+// at once, and flushed without waiting for the disk to be free. Neither is answered before its own flush.
+TEST(CommitQueue, TheNextTransactionIsWrittenWhileTheLastOneIsFlushedAndEachIsAnsweredAfterItsOwnFlush) {
+    RecordingStore store(true);
+    store.holdSync = true;
+    std::atomic<int> aAnswered{-1}, bAnswered{-1};  // how many transactions were on the disk at each answer
+    CommitQueue queue(store);
+    queue.Submit(From("a"), [&](bool ok) { aAnswered = ok ? static_cast<int>(store.onDisk.load()) : -2; });
+    ASSERT_TRUE(Eventually([&] { return store.syncing.load(); }));
+    queue.Submit(From("b"), [&](bool ok) { bAnswered = ok ? static_cast<int>(store.onDisk.load()) : -2; });
+    EXPECT_TRUE(Eventually([&] { return store.transactionCount() == 2; }));
+    EXPECT_EQ(aAnswered, -1);
+    EXPECT_EQ(bAnswered, -1);
+    store.holdSync = false;
+    ASSERT_TRUE(Eventually([&] { return aAnswered != -1 && bAnswered != -1; }));
+    EXPECT_GE(aAnswered, 1);
+    // Committed while the first flush ran, which did not cover it: only a flush that began after it did.
+    EXPECT_EQ(bAnswered, 2);
+}
+
+TEST(CommitQueue, PostsWhoseFlushFailedAreNotCommitted) {
+    test::ExpectLoggedError failed("committed posts did not reach the disk: disk gone");
+    RecordingStore store(true);
+    store.failSync = true;
+    std::promise<bool> done;
+    CommitQueue queue(store);
+    queue.Submit(From("a"), [&](bool ok) { done.set_value(ok); });
+    EXPECT_FALSE(done.get_future().get());
 }
 
 TEST(CommitQueue, AFailingPostFailsAloneAndItsCompanionsAreStillCommitted) {
@@ -96,8 +144,10 @@ TEST(CommitQueue, AFailingPostFailsAloneAndItsCompanionsAreStillCommitted) {
     std::vector<std::pair<std::string, bool>> answers;
     std::mutex mutex;
     {
-        // A long window puts all three into one transaction first.
-        CommitQueue queue(store, std::chrono::milliseconds(200));
+        CommitQueue queue(store);
+        // The three queue up behind a long transaction and go together after it.
+        queue.Submit(From("slow"), [](bool) {});
+        ASSERT_TRUE(Eventually([&] { return store.writingSlowly.load(); }));
         for (const char* id : {"good1", "bad", "good2"}) {
             queue.Submit(From(id), [&, id = std::string(id)](bool ok) {
                 std::lock_guard lock(mutex);
@@ -110,17 +160,24 @@ TEST(CommitQueue, AFailingPostFailsAloneAndItsCompanionsAreStillCommitted) {
               (std::vector<std::pair<std::string, bool>>{{"bad", false}, {"good1", true}, {"good2", true}}));
 }
 
-TEST(CommitQueue, StoppingWritesWhatWaitsAndRefusesWhatComesAfterWithAnyNumberOfWriters) {
-    for (int writers : {1, 4}) {
-        RecordingStore store;
-        CommitQueue queue(store, std::chrono::milliseconds(500), writers);
-        bool first = false, late = true;
+TEST(CommitQueue, StoppingWritesAndFlushesWhatWaitsAndRefusesWhatComesAfter) {
+    for (auto [writers, apart] : {std::pair{1, false}, {4, false}, {1, true}}) {
+        RecordingStore store(apart);
+        store.holdSync = apart;
+        CommitQueue queue(store, writers);
+        std::atomic<bool> first = false, late = true;
         queue.Submit(From("a"), [&](bool ok) { first = ok; });
-        queue.Stop();  // returns only once every writer has ended
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            store.holdSync = false;
+        });
+        queue.Stop();  // returns only once every writer and the flush have ended
         queue.Submit(From("b"), [&](bool ok) { late = ok; });
-        EXPECT_TRUE(first) << writers;
-        EXPECT_FALSE(late) << writers;
-        EXPECT_EQ(store.transactions.size(), 1u) << writers;
+        release.join();
+        EXPECT_TRUE(first) << writers << apart;
+        EXPECT_FALSE(late) << writers << apart;
+        EXPECT_EQ(store.transactions.size(), 1u) << writers << apart;
+        EXPECT_EQ(store.syncsDone, apart ? 1 : 0) << writers << apart;
     }
 }
 
