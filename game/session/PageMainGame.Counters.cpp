@@ -11,18 +11,21 @@ constexpr float kPopUpSeconds = 0.3f;
 
 void PageMainGame::EffectAddSkisKeys() {
     if (Modules::statusGame != StatusGame::menu) return;
-    if (Modules::totalSkis != oldValueSkis) {
-        Modules::ShowPanelEffectAddPoint(Modules::totalSkis - oldValueSkis, Vector3::zero(), parentSkis.Get(),
-                                         kPopUpSeconds);
-        Invoke("UpdateNewTotalSkis", kPopUpSeconds);
-        oldValueSkis = Modules::totalSkis;
+    ShowStockChange(Modules::totalSkis, oldValueSkis, parentSkis.Get(), "UpdateNewTotalSkis");
+    ShowStockChange(Modules::totalKey, oldValueKeys, parentKey.Get(), "UpdateNewTotalKey");
+}
+
+// A gain pops up as "+n" and the label follows it; a stock that fell (boards used up in a run, keys
+// spent) has nothing to celebrate, so its label follows at once.
+void PageMainGame::ShowStockChange(int stock, int& shown, GameObject* anchor, const char* updateLabel) {
+    if (stock == shown) return;
+    if (stock > shown) {
+        Modules::ShowPanelEffectAddPoint(stock - shown, Vector3::zero(), anchor, kPopUpSeconds);
+        Invoke(updateLabel, kPopUpSeconds);
+    } else {
+        Invoke(updateLabel, 0);
     }
-    if (Modules::totalKey != oldValueKeys) {
-        Modules::ShowPanelEffectAddPoint(Modules::totalKey - oldValueKeys, Vector3::zero(), parentKey.Get(),
-                                         kPopUpSeconds);
-        Invoke("UpdateNewTotalKey", kPopUpSeconds);
-        oldValueKeys = Modules::totalKey;
-    }
+    shown = stock;
 }
 
 void PageMainGame::UpdateNewTotalSkis() {

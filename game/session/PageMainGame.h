@@ -106,9 +106,10 @@ class PageMainGame : public Component {
     void CallButtonItemBuy(float pointX, float pointY, const std::string& iconButton, int totalTime,
                            const std::string& codeItem);
     void ShowMissionsChallenge();
-    // The menu counters (PageMainGame.Counters.cpp): every 2 s in the menu, a stock that changed since
-    // it was last shown pops up as "+n" and its label follows 0.3 s later.
+    // The menu counters (PageMainGame.Counters.cpp): every 2 s in the menu, a stock that grew since it
+    // was last shown pops up as "+n" and its label follows 0.3 s later; one that fell is shown at once.
     void EffectAddSkisKeys();
+    void ShowStockChange(int stock, int& shown, GameObject* anchor, const char* updateLabel);
     void UpdateNewTotalSkis();
     void UpdateNewTotalKey();
     // The opponent to beat (PageMainGame.Opponent.cpp).

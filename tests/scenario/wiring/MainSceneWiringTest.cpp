@@ -187,6 +187,32 @@ TEST_F(MainSceneWiring, AFreshStorePopsUpItsBoardsUnderTheMenuCounter) {
     EXPECT_EQ(anchor->childCount(), 0u) << "the pop-up goes after 0.3 s";
 }
 
+// While the menu is shown the counters follow the stock: a gain pops up as "+n", a fall only changes
+// the number (never "+-n").
+TEST_F(MainSceneWiring, TheMenuCountersFollowTheStockWhileTheMenuIsShown) {
+    Run(2.6);
+    const GameObject* anchor = world.Find("/Canvas/Menu/Skis/AddPoint");
+    ASSERT_NE(anchor, nullptr);
+    const Text* number = world.Find("/Canvas/Menu/Skis/Number")->GetComponent<Text>();
+    const struct {
+        int stock;
+        const char* popUp;  // nullptr: none
+    } cases[] = {{8, "+3"}, {6, nullptr}, {0, nullptr}, {2, "+2"}};
+    for (const auto& c : cases) {
+        Modules::totalSkis = c.stock;
+        // Until the next tick has shown the new stock (ticks come every 2 s), noting any pop-up.
+        std::string popUp;
+        for (double waited = 0; waited < 2.5 && number->text != std::to_string(c.stock); waited += 0.05) {
+            Run(0.05);
+            if (anchor->childCount() > 0)
+                popUp =
+                    Modules::GetChildGameObject(anchor->child(0), "TextXPoint")->GetComponent<Text>()->text;
+        }
+        EXPECT_EQ(number->text, std::to_string(c.stock));
+        EXPECT_EQ(popUp, c.popUp ? c.popUp : "") << c.stock;
+    }
+}
+
 // The "+" buttons open their free-reward boxes, whose bars fill over the cool-down.
 TEST_F(MainSceneWiring, ThePlusButtonsOpenTheFreeRewardBoxes) {
     const struct {
