@@ -118,7 +118,12 @@ const std::vector<WorldBox>& PhysicsWorld::RefreshBoxes() {
         box.hasPrevious = c->previousStep_ == step_ - 1;
         box.previousMin = c->previous_.min();
         box.previousMax = c->previous_.max();
-        if (box.hasPrevious) box.motion = box.center() - c->previous_.center;
+        if (box.hasPrevious) {
+            box.motion = box.center() - c->previous_.center;
+            const Vector3 size = box.max - box.min, before = c->previous_.max() - c->previous_.min();
+            for (int k = 0; k < 3; ++k)
+                box.grew = box.grew || size[k] > before[k] + kTouchSkin;
+        }
         box.trigger = c->isTrigger;
         box.climbHeight = c->climbHeight;
         box.layerBit = 1 << c->gameObject().layer;
@@ -311,7 +316,9 @@ void PhysicsWorld::NoteContacts(Rigidbody& body) {
             if (!IsSolidOther(o, body)) continue;
             const WorldBox& a = boxes_[own];
             if (!AllAbove(AxisOverlap(a.min, a.max, o.min, o.max), -kTouchSkin)) continue;
-            reporter_.Touch(*a.collider, body, *o.collider, ContactFor(own, other), Pressed(own, other));
+            const bool metAnew = a.grew && AllAbove(AxisOverlap(a.min, a.max, o.min, o.max), kTouchSkin);
+            reporter_.Touch(*a.collider, body, *o.collider, ContactFor(own, other),
+                            Pressed(own, other) || metAnew);
         }
     }
 }

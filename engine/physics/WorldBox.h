@@ -19,6 +19,9 @@ struct WorldBox {
     // static box, and a body's own move in its step. Setting a body's transform is a jump, and so is
     // the move of a box that was switched off and on again.
     Vector3 motion{};
+    // Larger along some axis than the last step left it (a collider resized by the game): what it
+    // now reaches into has met it anew, even where the two touched all along.
+    bool grew = false;
     bool trigger = false;
     float climbHeight = 0;  // the collider's: how high a side a body may be lifted over
     int layerBit = 1;

@@ -365,6 +365,8 @@ TEST_F(ConesRun, ConesStillInTheWayWhenTheTrackMovesOnNeverShoveTheCharacterOffT
     hero->MoveDown(true);
     Scroll(60);  // the roll ends inside the cones and the track moves on; Scroll checks z every frame
     EXPECT_NEAR(Position().y, 0, 1e-3f) << "still on the ground, not out of the world";
+    // Standing up inside the cones meets them again: a second stumble with the chaser near is a catch.
+    EXPECT_EQ(Modules::distanceEnemy, 0) << "caught";
 }
 
 }  // namespace
