@@ -102,6 +102,7 @@ std::span<const LanguageText> TextsArabic() {
         {"playSetting", "الإعدادات"},
         {"playGoHome", "الرئيسية"},
         {"playStartIn", "الاستئناف خلال"},
+        {"playWatchVideo", "شاهد فيديو"},
         {"playKeyNeed", "المفاتيح المطلوبة:"},
         {"heroCharacters", "الشخصيات"},
         {"heroHoverboard", "HOVERBOARD"},

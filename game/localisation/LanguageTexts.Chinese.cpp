@@ -96,6 +96,7 @@ std::span<const LanguageText> TextsChinese() {
         {"playSetting", "设置"},
         {"playGoHome", "主页"},
         {"playStartIn", "即将继续"},
+        {"playWatchVideo", "观看视频"},
         {"playKeyNeed", "所需钥匙："},
         {"heroCharacters", "角色"},
         {"heroHoverboard", "HOVERBOARD"},

@@ -139,6 +139,7 @@ std::span<const LanguageText> TextsEnglish() {
         {"playSetting", "SETTINGS"},
         {"playGoHome", "HOME"},
         {"playStartIn", "Resume in"},
+        {"playWatchVideo", "WATCH A VIDEO"},
         {"playKeyNeed", "NEED KEYS:"},
         {"heroCharacters", "CHARACTERS"},
         {"heroHoverboard", "HOVERBOARD"},

@@ -144,6 +144,7 @@ std::span<const LanguageText> TextsFrench() {
         {"playSetting", "PARAMÈTRES"},
         {"playGoHome", "ACCUEIL"},
         {"playStartIn", "Reprise dans"},
+        {"playWatchVideo", "REGARDER UNE VIDÉO"},
         {"playKeyNeed", "CLÉS REQUISES :"},
         {"heroCharacters", "PERSONNAGES"},
         {"heroHoverboard", "HOVERBOARDS"},

@@ -143,6 +143,7 @@ std::span<const LanguageText> TextsGerman() {
         {"playSetting", "EINSTELLUNGEN"},
         {"playGoHome", "MENÜ"},
         {"playStartIn", "Weiter in"},
+        {"playWatchVideo", "VIDEO ANSEHEN"},
         {"playKeyNeed", "BENÖTIGTE SCHLÜSSEL:"},
         {"heroCharacters", "FIGUREN"},
         {"heroHoverboard", "HOVERBOARDS"},

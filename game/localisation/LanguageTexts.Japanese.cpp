@@ -102,6 +102,7 @@ std::span<const LanguageText> TextsJapanese() {
         {"playSetting", "設定"},
         {"playGoHome", "ホーム"},
         {"playStartIn", "再開まで"},
+        {"playWatchVideo", "動画を見る"},
         {"playKeyNeed", "必要なカギ："},
         {"heroCharacters", "キャラクター"},
         {"heroHoverboard", "HOVERBOARD"},

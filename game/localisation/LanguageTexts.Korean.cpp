@@ -101,6 +101,7 @@ std::span<const LanguageText> TextsKorean() {
         {"playSetting", "설정"},
         {"playGoHome", "홈"},
         {"playStartIn", "재개까지"},
+        {"playWatchVideo", "동영상 보기"},
         {"playKeyNeed", "필요한 열쇠:"},
         {"heroCharacters", "캐릭터"},
         {"heroHoverboard", "HOVERBOARD"},

@@ -102,6 +102,7 @@ std::span<const LanguageText> TextsPortuguese() {
         {"playSetting", "CONFIGURAÇÕES"},
         {"playGoHome", "INÍCIO"},
         {"playStartIn", "Retomando em"},
+        {"playWatchVideo", "ASSISTIR A UM VÍDEO"},
         {"playKeyNeed", "CHAVES NECESSÁRIAS:"},
         {"heroCharacters", "PERSONAGENS"},
         {"heroHoverboard", "HOVERBOARD"},

@@ -139,6 +139,7 @@ std::span<const LanguageText> TextsRussian() {
         {"playSetting", "НАСТРОЙКИ"},
         {"playGoHome", "ДОМОЙ"},
         {"playStartIn", "Продолжение через"},
+        {"playWatchVideo", "СМОТРЕТЬ ВИДЕО"},
         {"playKeyNeed", "НУЖНО КЛЮЧЕЙ:"},
         {"heroCharacters", "ПЕРСОНАЖИ"},
         {"heroHoverboard", "HOVERBOARDS"},

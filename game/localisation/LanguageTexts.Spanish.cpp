@@ -141,6 +141,7 @@ std::span<const LanguageText> TextsSpanish() {
         {"playSetting", "AJUSTES"},
         {"playGoHome", "INICIO"},
         {"playStartIn", "Se reanuda en"},
+        {"playWatchVideo", "VER UN VÍDEO"},
         {"playKeyNeed", "LLAVES NECESARIAS:"},
         {"heroCharacters", "PERSONAJES"},
         {"heroHoverboard", "HOVERBOARDS"},

@@ -102,6 +102,7 @@ std::span<const LanguageText> TextsVietnamese() {
         {"playSetting", "CÀI ĐẶT"},
         {"playGoHome", "TRANG CHỦ"},
         {"playStartIn", "Tiếp tục sau"},
+        {"playWatchVideo", "XEM VIDEO"},
         {"playKeyNeed", "CẦN CHÌA KHÓA:"},
         {"heroCharacters", "NHÂN VẬT"},
         {"heroHoverboard", "HOVERBOARD"},

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/ads/InterstitialPacing.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
@@ -131,6 +132,11 @@ bool Modules::HandleReborn() {
     if (totalKey < cost) return false;
     totalKey -= cost;
     SaveKey();
+    ContinueRun();
+    return true;
+}
+
+void Modules::ContinueRun() {
     GameObject* character = mainCharacter.Get();
     CallOn(character, "HeroController", "ResetItemUse");
     RebornGame();
@@ -141,7 +147,6 @@ bool Modules::HandleReborn() {
     if (PageMainGame* page = PageMainGame::OnMainCamera())
         CallOn(page->createEnemyLeft.Get(), "EnemyController", "ReStart", {false});
     SetFieldOn(character, "HeroController", "statusHero", "run");
-    return true;
 }
 
 void Modules::RebornGame() {
@@ -198,6 +203,7 @@ void Modules::HandleGameOver() {
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;
         SaveScore();
+        newBestSinceMenu = true;
         ShowPageInsteadOfMain(containHighScore.Get(), "PageHighScore");
     } else if (totalMysteryBox >= 1) {
         nextPageOpenBox = "ShowAchievement";
@@ -212,8 +218,13 @@ void Modules::CheckShowAds() {
         ++runTimeShowInterstitial;
         return;
     }
+    // A call that is due but not allowed keeps its turn: the next allowed call shows the ad.
+    const PageMainGame* page = PageMainGame::OnMainCamera();
+    const bool dialogShowing = page && !page->CheckNoMessageShow();
+    if (!InterstitialPacing::Allows(secondsPlayedSinceInterstitial, timeSaveMe > 0, dialogShowing)) return;
     CallOn(AdsController(), "ADSController", "ShowInterstitial");
     runTimeShowInterstitial = 0;
+    secondsPlayedSinceInterstitial = 0;
 }
 
 void Modules::SetAllowHoverbike(bool valueSet) {

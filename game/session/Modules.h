@@ -155,6 +155,8 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(Vector2, numberKeyBonus, (Vector2{1, 2}))                                   \
     X(int, timeShowInterstitial, 2)                                               \
     X(int, runTimeShowInterstitial, 0)                                            \
+    X(float, secondsPlayedSinceInterstitial, 0)                                   \
+    X(bool, newBestSinceMenu, false)                                              \
     X(std::vector<ListMissionsClass>, listMissions, {})                           \
     X(std::vector<ListChallengeClass>, listChallenge, {})                         \
     X(TextList, listIconItem, {})                                                 \
@@ -328,7 +330,10 @@ class Modules {
     // them.
     static void ResetRunValues();
     static int CostReborn();
+    // Pays the continue in keys and continues; false, changing nothing, when too few are owned.
     static bool HandleReborn();
+    // Continues the crashed run, whatever paid for it (keys or a watched video).
+    static void ContinueRun();
     static void RebornGame();
     static void EndRun();
     static void ShowBonusFirst();
