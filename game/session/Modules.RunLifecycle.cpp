@@ -99,8 +99,10 @@ void Modules::ResetGame() {
     getPointFirst = false;
     SetShown(panelCrackGlass.Get(), false);
     CallOn(listResources.Get(), "LoadListEnemy", "CallStart");
-    for (const Ref<GameObject>& panel : {panelHighScoreNow, panelViewEnemy, panelBonus, panelBGEffectBonus,
-                                         panelTextEffectBonus, panelTextEffectWinLose, parentResultOnline})
+    // The run's panels, the mission and challenge ones included, never stay over the menu.
+    for (const Ref<GameObject>& panel :
+         {panelHighScoreNow, panelViewEnemy, panelBonus, panelBGEffectBonus, panelTextEffectBonus,
+          panelTextEffectWinLose, parentResultOnline, panelMissions, panelChallenge})
         SetShown(panel.Get(), false);
     if (gameGuide == "YES") {
         stepGuide = 0;

@@ -348,8 +348,8 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const std::stri
 
 void PageMainGame::ShowMissionsChallenge() {
     // The panels are filled for this run before they show: its mission's icon and count from 0, the
-    // challenge's word.
-    if (!Modules::dataMissionsUse.empty()) {
+    // challenge's word. A mission without a count to reach ("0/0") says nothing and stays hidden.
+    if (!Modules::dataMissionsUse.empty() && Modules::totalItemMissions > 0) {
         Modules::UpdateValueMissions();
         SetShown(panelMissions.Get(), true);
     }
