@@ -9,7 +9,7 @@ namespace vantrek {
 VANTREK_REGISTER_COMPONENT(Canvas);
 
 void Canvas::Reflect(ClassBuilder<Canvas>& t) {
-    t.Field("sortingOrder", &Canvas::sortingOrder);
+    t.Field("sortingOrder", &Canvas::sortingOrder).Field("overrideSorting", &Canvas::overrideSorting);
 }
 
 void Canvas::OnEnable() {
@@ -23,8 +23,11 @@ void Canvas::OnDisable() {
 }
 
 float Canvas::scaleFactor() const {
-    const auto* scaler = gameObject().GetComponent<CanvasScaler>();
-    return scaler && scaler->enabled() ? scaler->ScaleFactor() : 1.0f;
+    if (const auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        return scaler->ScaleFactor();
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+        if (const auto* above = o->GetComponent<Canvas>()) return above->scaleFactor();
+    return 1.0f;
 }
 
 }  // namespace vantrek

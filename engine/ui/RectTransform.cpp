@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIParts.h"
 #include "engine/ui/Vector2Axes.h"
@@ -30,7 +31,8 @@ RectTransform::Placement RectTransform::CanvasPlacement(float scaleFactor) {
 RectTransform::Placement RectTransform::PlacementOf(const GameObject& object) {
     // One pass over the components per level, as this climbs to the canvas on every call.
     UIParts parts = UIParts::Of(object);
-    if (parts.canvas) return CanvasPlacement(parts.scaler ? parts.scaler->ScaleFactor() : 1);
+    if (parts.canvas)
+        return CanvasPlacement(parts.scaler ? parts.scaler->ScaleFactor() : parts.canvas->scaleFactor());
     return parts.rect ? parts.rect->PlacementIn(ParentPlacement(object)) : ParentPlacement(object);
 }
 

@@ -136,7 +136,8 @@ void UILayout::Update() {
     ++layoutCount_;
 }
 
-// The top canvases (not below another active canvas) by sortingOrder, then in hierarchy order.
+// The top canvases (not below another active canvas, or overriding the sorting) by sortingOrder, then
+// in hierarchy order.
 void UILayout::Collect() {
     auto isEnabledCanvas = [this](const GameObject* o) {
         return std::any_of(enabledCanvases_.begin(), enabledCanvases_.end(),
@@ -151,7 +152,8 @@ void UILayout::Collect() {
     for (Canvas* canvas : enabledCanvases_) {
         GameObject* object = &canvas->gameObject();
         bool nested = false;
-        for (const GameObject* o = object->parent(); o && !nested; o = o->parent())
+        for (const GameObject* o = object->parent(); o && !nested && !canvas->overrideSorting;
+             o = o->parent())
             nested = isEnabledCanvas(o);
         if (!nested) tops.push_back({object, canvas->sortingOrder, PathOf(*object)});
     }
@@ -172,6 +174,12 @@ void UILayout::Collect() {
     }
 }
 
+bool UILayout::SortsOnItsOwn(const GameObject& object) const {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas && canvas->overrideSorting &&
+           std::find(enabledCanvases_.begin(), enabledCanvases_.end(), canvas) != enabledCanvases_.end();
+}
+
 void UILayout::CollectNodes(GameObject& object, uint32_t parent, uint32_t siblingIndex) {
     auto index = static_cast<uint32_t>(nodes_.size());
     Node node{};
@@ -189,10 +197,10 @@ void UILayout::CollectNodes(GameObject& object, uint32_t parent, uint32_t siblin
             nodes_[i].aboveFitter = true;
     for (uint32_t i = 0; i < node.childCount; ++i) {
         GameObject* child = object.child(i);
-        if (child->activeInHierarchy())
-            CollectNodes(*child, index, i);
-        else
+        if (!child->activeInHierarchy())
             inactive_.push_back({index, i, child});
+        else if (!SortsOnItsOwn(*child))  // that one is a top canvas of its own
+            CollectNodes(*child, index, i);
     }
     nodes_[index].end = static_cast<uint32_t>(nodes_.size());
 }
@@ -217,7 +225,8 @@ void UILayout::Place(size_t i) {
     Node& node = nodes_[i];
     const UIParts& p = node.parts;
     if (p.canvas) {
-        node.placement = RectTransform::CanvasPlacement(p.scaler ? p.scaler->ScaleFactor() : 1);
+        node.placement =
+            RectTransform::CanvasPlacement(p.scaler ? p.scaler->ScaleFactor() : p.canvas->scaleFactor());
     } else if (p.rect) {
         node.placement = p.rect->PlacementIn(ParentPlacement(i));
     } else {

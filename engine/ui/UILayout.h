@@ -97,6 +97,8 @@ class UILayout : public EngineSystem {
     bool StillChild(uint32_t parent, uint32_t siblingIndex, const GameObject* object) const;
     void Collect();
     void CollectNodes(GameObject& object, uint32_t parent, uint32_t siblingIndex);
+    // An enabled canvas that overrides the sorting: collected as a top canvas, not below its parent.
+    bool SortsOnItsOwn(const GameObject& object) const;
     bool CaptureInputs();
     void LayOut();
     void Place(size_t i);

@@ -100,6 +100,7 @@ using LanguageCardList = std::vector<LanguageTextList>;
     X(playSetting)                 \
     X(playGoHome)                  \
     X(playStartIn)                 \
+    X(playWatchVideo)              \
     X(playKeyNeed)                 \
     X(heroCharacters)              \
     X(heroHoverboard)              \

@@ -45,8 +45,9 @@ void MessageSaveMe::FixedUpdate() {
         return;
     }
     mesShow = false;
-    Modules::EndRun();
+    // Closed first, so that what the end of the run shows (an ad, a page) finds no dialog open.
     gameObject().SetActive(false);
+    Modules::EndRun();
 }
 
 void MessageSaveMe::ButtonSaveMeClick() {
@@ -67,8 +68,8 @@ void MessageSaveMe::PanelOutsideClick() {
     // closing box must not end the run a second time.
     if (!mesShow) return;
     mesShow = false;
-    Modules::EndRun();
     gameObject().SetActive(false);
+    Modules::EndRun();
 }
 
 }  // namespace vantrek

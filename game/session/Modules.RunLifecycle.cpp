@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/ads/InterstitialPacing.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
@@ -104,8 +105,10 @@ void Modules::ResetGame() {
     getPointFirst = false;
     SetShown(panelCrackGlass.Get(), false);
     CallOn(listResources.Get(), "LoadListEnemy", "CallStart");
-    for (const Ref<GameObject>& panel : {panelHighScoreNow, panelViewEnemy, panelBonus, panelBGEffectBonus,
-                                         panelTextEffectBonus, panelTextEffectWinLose, parentResultOnline})
+    // The run's panels, the mission and challenge ones included, never stay over the menu.
+    for (const Ref<GameObject>& panel :
+         {panelHighScoreNow, panelViewEnemy, panelBonus, panelBGEffectBonus, panelTextEffectBonus,
+          panelTextEffectWinLose, parentResultOnline, panelMissions, panelChallenge})
         SetShown(panel.Get(), false);
     if (gameGuide == "YES") {
         stepGuide = 0;
@@ -137,6 +140,11 @@ bool Modules::HandleReborn() {
     if (totalKey < cost) return false;
     totalKey -= cost;
     SaveKey();
+    ContinueRun();
+    return true;
+}
+
+void Modules::ContinueRun() {
     GameObject* character = mainCharacter.Get();
     CallOn(character, "HeroController", "ResetItemUse");
     RebornGame();
@@ -147,7 +155,6 @@ bool Modules::HandleReborn() {
     if (PageMainGame* page = PageMainGame::OnMainCamera())
         CallOn(page->createEnemyLeft.Get(), "EnemyController", "ReStart", {false});
     SetFieldOn(character, "HeroController", "statusHero", "run");
-    return true;
 }
 
 void Modules::RebornGame() {
@@ -204,6 +211,7 @@ void Modules::HandleGameOver() {
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;
         SaveScore();
+        newBestSinceMenu = true;
         ShowPageInsteadOfMain(containHighScore.Get(), "PageHighScore");
     } else if (totalMysteryBox >= 1) {
         nextPageOpenBox = "ShowAchievement";
@@ -218,8 +226,13 @@ void Modules::CheckShowAds() {
         ++runTimeShowInterstitial;
         return;
     }
+    // A call that is due but not allowed keeps its turn: the next allowed call shows the ad.
+    const PageMainGame* page = PageMainGame::OnMainCamera();
+    const bool dialogShowing = page && !page->CheckNoMessageShow();
+    if (!InterstitialPacing::Allows(secondsPlayedSinceInterstitial, timeSaveMe > 0, dialogShowing)) return;
     CallOn(AdsController(), "ADSController", "ShowInterstitial");
     runTimeShowInterstitial = 0;
+    secondsPlayedSinceInterstitial = 0;
 }
 
 void Modules::SetAllowHoverbike(bool valueSet) {

@@ -155,6 +155,8 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(Vector2, numberKeyBonus, (Vector2{1, 2}))                                   \
     X(int, timeShowInterstitial, 2)                                               \
     X(int, runTimeShowInterstitial, 0)                                            \
+    X(float, secondsPlayedSinceInterstitial, 0)                                   \
+    X(bool, newBestSinceMenu, false)                                              \
     X(std::vector<ListMissionsClass>, listMissions, {})                           \
     X(std::vector<ListChallengeClass>, listChallenge, {})                         \
     X(TextList, listIconItem, {})                                                 \
@@ -331,7 +333,10 @@ class Modules {
     // kept (a roof, a ramp), just above it, so that a track a little higher does not hold it inside.
     static Vector3 RunStartPoint();
     static int CostReborn();
+    // Pays the continue in keys and continues; false, changing nothing, when too few are owned.
     static bool HandleReborn();
+    // Continues the crashed run, whatever paid for it (keys or a watched video).
+    static void ContinueRun();
     static void RebornGame();
     static void EndRun();
     static void ShowBonusFirst();

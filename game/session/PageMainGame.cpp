@@ -8,12 +8,15 @@
 #include "engine/core/World.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/localisation/LanguageLabel.h"
 #include "game/online/MessageInviteFB.h"
+#include "game/persistence/DeviceFacts.h"
 #include "game/session/ButtonItemBuy.h"
 #include "game/session/ComponentCalls.h"
 #include "game/session/Modules.h"
+#include "game/session/RatePrompt.h"
 
 namespace vantrek {
 
@@ -253,6 +256,7 @@ void PageMainGame::Update() {
         InputButtonUp();
         return;
     }
+    if (Modules::statusGame == StatusGame::play) Modules::secondsPlayedSinceInterstitial += Time::deltaTime();
     // Another page in front (the leaderboard, the shop, the characters) takes the back key itself.
     const bool shown = !containMainGame || containMainGame->activeSelf();
     if (Input::GetKeyDown(Input::kBackKey) && shown && CheckNoMessageShow()) {
@@ -344,8 +348,8 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const std::stri
 
 void PageMainGame::ShowMissionsChallenge() {
     // The panels are filled for this run before they show: its mission's icon and count from 0, the
-    // challenge's word.
-    if (!Modules::dataMissionsUse.empty()) {
+    // challenge's word. A mission without a count to reach ("0/0") says nothing and stays hidden.
+    if (!Modules::dataMissionsUse.empty() && Modules::totalItemMissions > 0) {
         Modules::UpdateValueMissions();
         SetShown(panelMissions.Get(), true);
     }
@@ -439,9 +443,19 @@ void PageMainGame::CheckTapNow() {
     if (Modules::autoTapPlay) {
         Modules::autoTapPlay = false;
         ClickPlayGame(false);
-    } else if (Modules::totalUseGame >= 3 && Modules::clickRate == 0) {
-        Invoke("ShowRateBox", 1);
+        return;
     }
+    const bool due =
+        RatePrompt::Due(Modules::newBestSinceMenu, Modules::clickRate != 0, SecondsSinceRateShown());
+    Modules::newBestSinceMenu = false;
+    if (due) Invoke("ShowRateBox", 1);
+}
+
+std::optional<double> PageMainGame::SecondsSinceRateShown() {
+    if (!Prefs::HasKey(std::string(kRateShownRecord) + "Year")) return std::nullopt;
+    const auto elapsed =
+        DeviceFacts::Now().ToSeconds() - Modules::LoadOldDateTime(kRateShownRecord).ToSeconds();
+    return static_cast<double>(elapsed.count());
 }
 
 void PageMainGame::ShowRateBox() {
@@ -450,6 +464,7 @@ void PageMainGame::ShowRateBox() {
         return;
     GameObject* box = rateBox.Get();
     if (!box) return;
+    Modules::SaveNewDateTime(kRateShownRecord);
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     CallOn(box, "MessageRate", "StartShowMessage");
     box->SetActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -99,6 +100,9 @@ class PageMainGame : public Component {
     void SetupCharacterStart();
     void SetupCharacterPlay();
     void HideCarPolice();
+    // The rating prompt, by the rule of RatePrompt; the moment it last opened is kept under this record.
+    static constexpr const char* kRateShownRecord = "RateShown";
+    static std::optional<double> SecondsSinceRateShown();
     void ShowRateBox();
 
     void CreateButtonItemBuys();

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/services/EngineServices.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -122,6 +123,7 @@ class CaptionsFitTest : public ::testing::Test {
             }
             const ScreenRect ink = InkOf(items[i].rect, laid);
             CheckCovered(where, *text, ink, items, i);
+            CheckUnderPanel(where, *text, ink, items, i);
             CheckCut(where, *text, ink, items[i].clip);
             if (language != 0) CheckTranslated(where, *text, language);
         }
@@ -153,6 +155,49 @@ class CaptionsFitTest : public ::testing::Test {
                 Report(where + " lies under " + icon->gameObject().Path() + " over " +
                        std::to_string(std::lround(over.width())) + " px");
         }
+    }
+
+    // No panel of another element lies over a label's words: a plate drawn after the label on the same
+    // canvas that is neither the label's own background nor a sibling icon (checked above). A page or a
+    // dialog, a canvas of its own, covers the canvases below it on purpose, and so do pictures that fill
+    // the screen (a dimmed background, the crack of the glass).
+    void CheckUnderPanel(const std::string& where, const Text& text, const ScreenRect& ink,
+                         const std::vector<UIDrawItem>& items, size_t index) {
+        const GameObject* layer = CanvasOf(text.gameObject());
+        for (size_t j = index + 1; j < items.size(); ++j) {
+            const auto* plate = dynamic_cast<const Image*>(items[j].graphic);
+            if (!plate || plate->drawColor().a <= 0) continue;
+            const GameObject& object = plate->gameObject();
+            if (object.parent() == text.gameObject().parent() || IsAbove(object, text.gameObject())) continue;
+            if (CanvasOf(object) != layer || FillsTheScreen(items[j].rect)) continue;
+            const ScreenRect over = ink.Intersect(items[j].rect);
+            if (over.width() > 0 && over.height() > 0)
+                Report(where + " lies under the panel " + object.Path() + " over " +
+                       std::to_string(std::lround(over.width())) + " x " +
+                       std::to_string(std::lround(over.height())) + " px");
+        }
+    }
+
+    static bool IsAbove(const GameObject& ancestor, const GameObject& object) {
+        for (const GameObject* o = object.parent(); o; o = o->parent())
+            if (o == &ancestor) return true;
+        return false;
+    }
+
+    // The canvas an object draws on: the nearest that sorts on its own (a dialog), else the outermost.
+    static const GameObject* CanvasOf(const GameObject& object) {
+        const GameObject* outermost = nullptr;
+        for (const GameObject* o = &object; o; o = o->parent()) {
+            const auto* canvas = o->GetComponent<Canvas>();
+            if (canvas && canvas->overrideSorting) return o;
+            if (canvas) outermost = o;
+        }
+        return outermost;
+    }
+
+    static bool FillsTheScreen(const ScreenRect& rect) {
+        const ScreenRect screen = RectTransform::CanvasPlacement(1).rect;
+        return rect.Intersect(screen) == screen;
     }
 
     // A picture stretched over its whole parent (a lock over a locked button) covers on purpose.
@@ -281,6 +326,10 @@ void WalkTheRun(World& world, const std::function<void()>& check) {
     CallOn(world.Find("/Canvas/PauseBox"), "MessagePauseGame", "ButtonCloseClick");
     Frames(world, 20);
     check();
+    // The count-down runs out before the player can leave the run again.
+    const GameObject* countDown = world.Find("/Canvas/CountTimeResume");
+    for (int i = 0; i < 5 * 60 && countDown && countDown->activeInHierarchy(); ++i)
+        world.Frame(kFrame);
 }
 
 std::vector<Screen> Pages() {
@@ -324,12 +373,13 @@ std::vector<Screen> Pages() {
     };
 }
 
-TEST_F(CaptionsFitTest, EveryCaptionOfEveryScreenFitsItsBoxInEveryLanguage) {
+TEST_F(CaptionsFitTest, EveryCaptionOfEveryScreenFitsItsBoxAndNoPanelCoversItInEveryLanguage) {
     std::vector<Screen> screens = Pages();
     for (Screen& dialog : Dialogs())
         screens.push_back(std::move(dialog));
     Tour(screens);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " captions do not fit:" << Joined(faults);
+    EXPECT_TRUE(faults.empty()) << faults.size()
+                                << " captions do not fit or lie under a panel:" << Joined(faults);
 }
 
 }  // namespace

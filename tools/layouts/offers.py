@@ -84,7 +84,7 @@ def dialog(name, component, content):
     """A menu dialog over a dimmed menu: title bar, the offer, a note, the apply/cancel button, close."""
     path = name
     box = f"{path}/Box"
-    return obj(name, [fill(), image("#00000099"), {"type": "Animator", "machine": "Dialog"}], [
+    return obj(name, [fill(), image("#00000099"), {"type": "Animator", "machine": "Dialog"}, dialog_canvas()], [
         obj("Box", [rect((0.5, 0.5), (0.5, 0.5), (380, 450)), image(CARD)], [
             obj("TitleBar", [rect((0, 1), (1, 1), (0, 54), (0, 0), (0.5, 1)), image("#2E6FD8")], [
                 label("TextTitle", fill(10), "", 26),

@@ -106,6 +106,17 @@ def background():
     return obj("Background", [fill(), image(), gradient((NIGHT_TOP, NIGHT_BOTTOM))])
 
 
+# Where each kind of screen draws: the head-up display and menu (the main canvas) 0, the run's mission
+# and challenge panels 8, the result pages 10, the other pages 20, the box page's burst 21, every dialog
+# 30, so that a dialog and its dimmed background lie over everything a page or the HUD shows.
+DIALOG_ORDER = 30
+
+
+def dialog_canvas():
+    """A dialog's own canvas: it draws above every page, whichever canvas it sits in."""
+    return {"type": "Canvas", "sortingOrder": DIALOG_ORDER, "overrideSorting": True}
+
+
 def page_canvas(order):
     return [{"type": "Canvas", "sortingOrder": order}, {"type": "CanvasScaler", "referenceResolution": [480, 800]}]
 

@@ -69,8 +69,9 @@ TEST(AllLanguagesTest, EveryKeyHasOneEntryPerLanguageAndCardsTheirCount) {
             ++plainKeys;
         }
     }
-    // The first tables' keys, the four built at start, and the leaderboard's no-rows and offline states.
-    EXPECT_EQ(plainKeys, 131u + 4u + 2u);
+    // The first tables' keys, the four built at start, the leaderboard's no-rows and offline states, and
+    // the continue's video button.
+    EXPECT_EQ(plainKeys, 131u + 4u + 2u + 1u);
 }
 
 TEST(AllLanguagesTest, NoEntryIsEmpty) {

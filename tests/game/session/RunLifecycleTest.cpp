@@ -95,9 +95,10 @@ TEST_F(RunLifecycleTest, WhichPageFollowsTheRun) {
     }
 }
 
-TEST_F(RunLifecycleTest, AnInterstitialIsAskedForOnEverySecondCall) {
+TEST_F(RunLifecycleTest, AnInterstitialIsAskedForOnEverySecondCallOfLongRuns) {
     const int counters[] = {1, 0, 1, 0};
     for (int expected : counters) {
+        Modules::secondsPlayedSinceInterstitial += 120;
         Modules::CheckShowAds();
         EXPECT_EQ(Modules::runTimeShowInterstitial, expected);
     }

@@ -57,5 +57,30 @@ TEST(RunStartPanels, EachRunOpensWithTheMissionsIconAndCountFromZeroAndTheChalle
     EXPECT_EQ(s.Value("second run's count"), "0/20");
 }
 
+// The panels belong to the run: back in the menu neither is left over the title, and a mission with
+// nothing to count ("0/0") is not shown at all.
+TEST(RunStartPanels, TheMenuShowsNeitherPanelAndAMissionWithNothingToCountStaysHidden) {
+    SimScript s;
+    s.Do(R"({"op":"boot"})")
+        .Do(R"({"op":"set","path":"Modules.dataMissionsUse","value":"1;x;2;0;0;500"})")
+        .Do(R"({"op":"set","path":"Modules.dataChallengeUse","value":"1;x;RUN;0;100,200"})")
+        .Do(R"({"op":"set","path":"Modules.gameGuide","value":"NO"})")
+        .Do(R"({"op":"call","path":"/MainCamera","component":"PageMainGame","method":"ResetGame"})")
+        .Do(R"({"op":"frames","n":1})");
+    TapToPlay(s)
+        .Ask("mission in the run", R"({"op":"active","path":"/MenuOffers/PanelMissions"})")
+        .Ask("challenge in the run", R"({"op":"active","path":"/MenuOffers/PanelChallenge"})")
+        .Do(R"({"op":"key","code":27})")
+        .Do(R"({"op":"click","path":"/Canvas/PauseBox/Box/ButtonHome"})")
+        .Do(R"({"op":"frames","n":2})")
+        .Ask("mission in the menu", R"({"op":"active","path":"/MenuOffers/PanelMissions"})")
+        .Ask("challenge in the menu", R"({"op":"active","path":"/MenuOffers/PanelChallenge"})");
+    s.Run();
+    EXPECT_EQ(s.Value("mission in the run"), false);
+    EXPECT_EQ(s.Value("challenge in the run"), true);
+    EXPECT_EQ(s.Value("mission in the menu"), false);
+    EXPECT_EQ(s.Value("challenge in the menu"), false);
+}
+
 }  // namespace
 }  // namespace vantrek

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/core/Time.h"
+#include "engine/services/HouseAds.h"
 #include "game/demo/Autopilot.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
@@ -47,8 +48,10 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
     PageMainGame* page = PageMainGame::OnMainCamera();
     ASSERT_NE(page, nullptr);
     // The language list and the interstitial's screen are built the first time they open (the first
-    // session and the second game over) and kept: the menu returns count from the second session on.
+    // session, and the first game over after three minutes of play) and kept: the menu returns count
+    // from the second session on, and again from the session that first showed an interstitial.
     size_t menuObjects = 0;
+    bool adShown = false, countAgain = false;
     int continues = 0;
     // A player with a few keys saved up, so that the continue is not left to the keys a run happens on.
     Modules::totalKey = 3;
@@ -80,6 +83,7 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
             world.Frame(kFrame);
             if (Modules::statusGame == StatusGame::menu) break;
             coinsOfRun = Modules::coinPlayer;
+            if (!adShown && HouseAdNetwork::Current()->screen()) adShown = countAgain = true;
             if (Modules::statusGame == StatusGame::play) played += Time::deltaTime();
             if (!paused && played > 4) {
                 paused = true;
@@ -127,7 +131,8 @@ TEST_F(SessionSoak, ThirtySessionsComeBackToTheSameMenuAndBankEachRunOnce) {
         for (int i = 0;
              i < 60 && (PopUps("/Canvas/Menu/Skis/AddPoint") || PopUps("/Canvas/Menu/Keys/AddPoint")); ++i)
             world.Frame(kFrame);
-        if (session == 1) menuObjects = CountWorldObjects(world);
+        if (session == 1 || countAgain) menuObjects = CountWorldObjects(world);
+        countAgain = false;
         if (session >= 1) {
             EXPECT_EQ(CountWorldObjects(world), menuObjects);
         }
