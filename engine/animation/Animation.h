@@ -9,8 +9,7 @@
 
 namespace vantrek {
 
-enum class WrapMode { once, loop };
-VANTREK_ENUM_NAMES(WrapMode, "once", "loop");
+VANTREK_ENUM(WrapMode, int, once, loop);
 
 // One clip of a player with its own playback settings.
 struct AnimationState {

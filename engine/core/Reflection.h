@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
@@ -81,24 +82,6 @@ const ClassInfo& ClassOf() {
     static_assert(DeclaresOwnClass<T>, "a component class needs its own VANTREK_COMPONENT(Class)");
     return T::StaticClass();
 }
-
-// Names of an enumeration's values, index = value. Enumerations without names accept integers.
-template <class E>
-struct EnumNames {
-    static const std::vector<std::string>& names() {
-        static const std::vector<std::string> none;
-        return none;
-    }
-};
-
-#define VANTREK_ENUM_NAMES(Enum, ...)                                \
-    template <>                                                      \
-    struct EnumNames<Enum> {                                         \
-        static const std::vector<std::string>& names() {             \
-            static const std::vector<std::string> list{__VA_ARGS__}; \
-            return list;                                             \
-        }                                                            \
-    }
 
 // How one field type reads, writes and copies. Specialise for new field types.
 template <class T, class Enable = void>

@@ -7,8 +7,7 @@
 
 namespace vantrek {
 
-enum class CameraClear { solidColor, skyGradient };
-VANTREK_ENUM_NAMES(CameraClear, "solidColor", "skyGradient");
+VANTREK_ENUM(CameraClear, int, solidColor, skyGradient);
 
 // A perspective view of the world from its object, looking along the object's forward axis.
 // Cameras draw in order of depth; one with a target texture draws into that texture (shown by a

@@ -7,8 +7,6 @@
 
 namespace vantrek {
 
-VANTREK_ENUM_NAMES(MeshShape, "box", "cylinder", "sphere", "wedge", "plane");
-
 // Draws its object as one of the simple shapes, scaled by the object's transform, in a flat colour
 // or with a texture. The component's enabled flag switches the drawing, as the game's helpers that
 // hide and show whole models expect.

@@ -10,14 +10,11 @@
 
 namespace vantrek {
 
-enum class ParticleSpace { local, world };
-VANTREK_ENUM_NAMES(ParticleSpace, "local", "world");
+VANTREK_ENUM(ParticleSpace, int, local, world);
 
-enum class ParticleBlend { alpha, additive };
-VANTREK_ENUM_NAMES(ParticleBlend, "alpha", "additive");
+VANTREK_ENUM(ParticleBlend, int, alpha, additive);
 
-enum class ParticleShape { billboard, stretched };
-VANTREK_ENUM_NAMES(ParticleShape, "billboard", "stretched");
+VANTREK_ENUM(ParticleShape, int, billboard, stretched);
 
 // One live particle. In local space the position and velocity are in the system's own frame.
 struct Particle {

@@ -9,8 +9,7 @@ namespace vantrek {
 class PhysicsWorld;
 
 // force: spread over the next step (mass matters); velocityChange: added to the velocity at once.
-enum class ForceMode { force, velocityChange };
-VANTREK_ENUM_NAMES(ForceMode, "force", "velocityChange");
+VANTREK_ENUM(ForceMode, int, force, velocityChange);
 
 // A body made of the colliders on its object and below. A dynamic body falls under gravity, keeps
 // its velocity and is pushed out of solid colliders; a kinematic one moves only when its transform

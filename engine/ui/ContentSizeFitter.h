@@ -5,8 +5,7 @@
 
 namespace vantrek {
 
-enum class FitMode { unconstrained, preferredSize };
-VANTREK_ENUM_NAMES(FitMode, "unconstrained", "preferredSize");
+VANTREK_ENUM(FitMode, int, unconstrained, preferredSize);
 
 // Sizes its object to what the layout group on it needs, so a scroll view's content grows with
 // its rows and the scroll view knows where the list ends.

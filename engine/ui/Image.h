@@ -9,8 +9,7 @@
 
 namespace vantrek {
 
-enum class FillMethod { horizontal, vertical, radial360 };
-VANTREK_ENUM_NAMES(FillMethod, "horizontal", "vertical", "radial360");
+VANTREK_ENUM(FillMethod, int, horizontal, vertical, radial360);
 
 // A sprite drawn over the element's rectangle, tinted by its colour. With fillAmount below 1 only
 // part of it shows: a bar growing from fillOrigin (horizontal: 0 left, 1 right; vertical:

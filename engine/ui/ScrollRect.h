@@ -8,8 +8,7 @@ namespace vantrek {
 
 class RectTransform;
 
-enum class MovementType { unrestricted, elastic, clamped };
-VANTREK_ENUM_NAMES(MovementType, "unrestricted", "elastic", "clamped");
+VANTREK_ENUM(MovementType, int, unrestricted, elastic, clamped);
 
 // A scroll view: dragging moves `content` (its anchoredPosition) inside the viewport (the given
 // one, or the scroll view's own rectangle) along the enabled axes. Past its ends the content

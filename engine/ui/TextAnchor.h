@@ -5,19 +5,8 @@
 namespace vantrek {
 
 // Where text sits in a label's rectangle, and where a layout group puts its children.
-enum class TextAnchor {
-    upperLeft,
-    upperCenter,
-    upperRight,
-    middleLeft,
-    middleCenter,
-    middleRight,
-    lowerLeft,
-    lowerCenter,
-    lowerRight
-};
-VANTREK_ENUM_NAMES(TextAnchor, "upperLeft", "upperCenter", "upperRight", "middleLeft", "middleCenter",
-                   "middleRight", "lowerLeft", "lowerCenter", "lowerRight");
+VANTREK_ENUM(TextAnchor, int, upperLeft, upperCenter, upperRight, middleLeft, middleCenter, middleRight,
+             lowerLeft, lowerCenter, lowerRight);
 
 // 0 left, 0.5 centre, 1 right.
 inline float HorizontalFraction(TextAnchor a) {

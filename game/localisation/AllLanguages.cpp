@@ -1,5 +1,6 @@
 #include "game/localisation/AllLanguages.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -123,6 +124,22 @@ void AllLanguages::Reflect(ClassBuilder<AllLanguages>& t) {
 
 std::vector<std::string> AllLanguages::MissingTexts() {
     return Missing();
+}
+
+int AllLanguages::IndexOfShort(const std::string& code) {
+    const auto found = std::find(listLangShort.begin(), listLangShort.end(), code);
+    return found == listLangShort.end() ? -1 : static_cast<int>(found - listLangShort.begin());
+}
+
+bool AllLanguages::IsOffered(int index) {
+    return index >= 0 && index < static_cast<int>(listSupport.size()) &&
+           listSupport[static_cast<size_t>(index)];
+}
+
+const std::string& AllLanguages::ShortOf(int index) {
+    return index >= 0 && index < static_cast<int>(listLangShort.size())
+               ? listLangShort[static_cast<size_t>(index)]
+               : listLangShort.front();
 }
 
 }  // namespace vantrek

@@ -189,6 +189,12 @@ class AllLanguages {
 
     // The keys that some language's catalogue lacks, as "Language: key"; empty when every catalogue is whole.
     static std::vector<std::string> MissingTexts();
+    // The index of a short code ("EN") in listLangShort, or -1.
+    static int IndexOfShort(const std::string& code);
+    // Whether the index names a language the game offers (listSupport).
+    static bool IsOffered(int index);
+    // The short code of a language index; the first one for an index out of range.
+    static const std::string& ShortOf(int index);
 };
 
 }  // namespace vantrek

@@ -1,149 +1,122 @@
-// The save operations: each writes its session field in the saved format, protected.
+// The save operations: each writes its session field as the table of saved values says, protected.
 #include "game/session/Modules.h"
-#include "engine/core/Mathf.h"
 #include "engine/device/Controls.h"
-#include "game/localisation/AllLanguages.h"
 #include "game/persistence/SaveLoadData.h"
-#include "game/persistence/SavedNumber.h"
+#include "game/persistence/SavedValues.h"
 
 namespace vantrek {
 
-namespace {
-
-void Save(const std::string& key, const std::string& value) {
-    SaveLoadData::SaveData(key, value, true);
-}
-
-void Save(const std::string& key, int64_t value) {
-    Save(key, std::to_string(value));
-}
-
-std::string LanguageCode(int index) {
-    const auto& codes = AllLanguages::listLangShort;
-    return index >= 0 && index < static_cast<int>(codes.size()) ? codes[index] : codes.front();
-}
-
-}  // namespace
-
 void Modules::SaveScore() {
-    Save("SaveScore", Mathf::RoundToInt64(totalScore));
+    SavedValues::Save(totalScore);
 }
 void Modules::SaveCoin() {
-    Save("SaveCoin", totalCoin);
+    SavedValues::Save(totalCoin);
 }
 void Modules::SaveKey() {
-    Save("SaveKey", totalKey);
+    SavedValues::Save(totalKey);
 }
 void Modules::SaveSkis() {
-    Save("SaveSkis", totalSkis);
+    SavedValues::Save(totalSkis);
 }
 void Modules::SaveHeadStart() {
-    Save("SaveHeadStart", totalHeadStart);
+    SavedValues::Save(totalHeadStart);
 }
 void Modules::SaveScoreBooster() {
-    Save("SaveScoreBooster", totalScoreBooster);
+    SavedValues::Save(totalScoreBooster);
 }
 void Modules::SaveBodyHero() {
-    Save("SaveBodyHero", codeHeroUse);
+    SavedValues::Save(codeHeroUse);
 }
 void Modules::SaveSkisHero() {
-    Save("SaveSkisHero", codeSkisUse);
+    SavedValues::Save(codeSkisUse);
 }
 void Modules::SaveLevelRocket() {
-    Save("SaveLevelRocket", levelUpgradeRocket);
+    SavedValues::Save(levelUpgradeRocket);
 }
 void Modules::SaveLevelPower() {
-    Save("SaveLevelPower", levelUpgradePower);
+    SavedValues::Save(levelUpgradePower);
 }
 void Modules::SaveLevelMagnet() {
-    Save("SaveLevelMagnet", levelUpgradeMagnet);
+    SavedValues::Save(levelUpgradeMagnet);
 }
 void Modules::SaveLevelXPoint() {
-    Save("SaveLevelXPoint", levelUpgradeXPoint);
+    SavedValues::Save(levelUpgradeXPoint);
 }
 void Modules::SaveLevelCable() {
-    Save("SaveLevelCable", levelUpgradeCable);
+    SavedValues::Save(levelUpgradeCable);
 }
 void Modules::SaveLevelSkis() {
-    Save("SaveLevelSkis", levelUpgradeSkis);
+    SavedValues::Save(levelUpgradeSkis);
 }
 void Modules::SaveListHeroUnlock() {
-    Save("SaveHeroUnlock", SavedNumber::Join(listHeroUnlock));
+    SavedValues::Save(listHeroUnlock);
 }
 void Modules::SaveListSkisUnlock() {
-    Save("SaveSkisUnlock", SavedNumber::Join(listSkisUnlock));
+    SavedValues::Save(listSkisUnlock);
 }
 void Modules::SaveBonusFacebook() {
-    Save("SaveBonusFacebook", bonusFacebook);
+    SavedValues::Save(bonusFacebook);
 }
 void Modules::SaveCheckLanguage() {
-    Save("SaveCheckLanguage", autoCheckLang);
+    SavedValues::Save(autoCheckLang);
 }
 
+// The settings of the table, then the keyboard's bindings, one entry per action of the controls' table.
 void Modules::SaveSettingValue() {
-    Save("SaveSetLanguage", LanguageCode(indexLanguage));
-    Save("SaveSetVolumeBG", volumeBackground);
-    Save("SaveSetVolumeAT", volumeAction);
-    Save("SaveReducedEffect", reducedEffect);
-    Save("SaveSkyEffect", skyEffect);
-    Save("SaveSensitivity", valueSensitivity);
-    Save("SaveCountryEnemy", countryEnemy);
-    Save("SaveCurvedWorld", curvedWorld);
+    SavedValues::Save(SavedGroup::settings);
     for (ControlAction action : Controls::kActions)
-        Save(std::string("SaveKey") + Controls::Name(action), Controls::KeysText(action));
+        SaveLoadData::SaveData(std::string("SaveKey") + Controls::Name(action), Controls::KeysText(action),
+                               true);
 }
 
 void Modules::SaveRateGame() {
-    Save("SaveRateGame", clickRate);
+    SavedValues::Save(clickRate);
 }
 void Modules::SaveCheckInviteFB() {
-    Save("SaveCheckInviteFB", coinMaxInvite);
+    SavedValues::Save(coinMaxInvite);
 }
 void Modules::SaveIndexTypeTerrain() {
-    Save("SaveIndexTypeTerrain", indexTypeTerrain);
+    SavedValues::Save(indexTypeTerrain);
 }
 void Modules::SaveIndexRunTerrain() {
-    Save("SaveIndexRunTerrain", indexRunTerrain);
+    SavedValues::Save(indexRunTerrain);
 }
 void Modules::SavePointRunTerrain() {
-    Save("SavePointRunTerrain", SavedNumber::Thousandths(pointRunTerrain));
+    SavedValues::Save(pointRunTerrain);
 }
 void Modules::SavePointHeroTerrain() {
-    Save("SavePointHeroTerrain", SavedNumber::Thousandths(pointHeroTerrain));
+    SavedValues::Save(pointHeroTerrain);
 }
 void Modules::SaveCodeRunTerrain() {
-    Save("SaveCodeRunTerrain", listCodeTerrain);
+    SavedValues::Save(listCodeTerrain);
 }
 void Modules::SaveGameGuide() {
-    Save("SaveGameGuide", gameGuide);
+    SavedValues::Save(gameGuide);
 }
 void Modules::SaveDataMissions() {
-    Save("SaveDataMissions", dataMissionsUse);
+    SavedValues::Save(dataMissionsUse);
 }
 void Modules::SaveDataChallenge() {
-    Save("SaveDataChallenge", dataChallengeUse);
+    SavedValues::Save(dataChallengeUse);
 }
 void Modules::SaveDataMissionsOld() {
-    Save("SaveDataMissionsOld", dataMissionsOld);
+    SavedValues::Save(dataMissionsOld);
 }
 void Modules::SaveDataChallengeOld() {
-    Save("SaveDataChallengeOld", dataChallengeOld);
+    SavedValues::Save(dataChallengeOld);
 }
 void Modules::SaveNetworkNamePlay() {
-    Save("NetworkNamePlay", namePlayOnline);
+    SavedValues::Save(namePlayOnline);
 }
 void Modules::SaveNetworkNameRoom() {
-    Save("NetworkNameRoom", nameRoomOnline);
+    SavedValues::Save(nameRoomOnline);
 }
 void Modules::SaveBonusWinFirst() {
-    Save("SaveBonusWinFirst",
-         SavedNumber::Join({std::to_string(bonusFirst), std::to_string(bonusWin), std::to_string(totalWin)}));
+    SavedValues::Save(bonusFirst);
 }
 
 void Modules::SaveRaceCounters() {
-    Save("SaveWinNow", winNow);
-    Save("SaveLoseNow", loseNow);
-    Save("SaveFailNow", failNow);
+    SavedValues::Save(SavedGroup::raceCounters);
 }
 
 }  // namespace vantrek

@@ -5,13 +5,11 @@
 namespace vantrek {
 
 // How the character's collision logic judges a contact with an obstacle.
-enum class TypeBarrier : int32_t {
-    normal = 0,      // the contact geometry decides: landing on top, side hit or crash
-    alwaysFall = 1,  // every contact is a crash, unless the obstacle is marked as a wall
-    neverFall = 2,   // a contact near the character's lane counts as reaching the top
-    slowSpeed = 3,   // a contact only slows the character down
-};
-
-VANTREK_ENUM_NAMES(TypeBarrier, "normal", "alwaysFall", "neverFall", "slowSpeed");
+VANTREK_ENUM(TypeBarrier, int32_t,
+             normal,      // the contact geometry decides: landing on top, side hit or crash
+             alwaysFall,  // every contact is a crash, unless the obstacle is marked as a wall
+             neverFall,   // a contact near the character's lane counts as reaching the top
+             slowSpeed,   // a contact only slows the character down
+);
 
 }  // namespace vantrek

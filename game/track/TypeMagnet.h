@@ -5,12 +5,10 @@
 namespace vantrek {
 
 // What a magnet controller is mounted on, which decides the coins it takes.
-enum class TypeMagnet : int32_t {
-    magnet = 0,      // the magnet power-up: every revealed coin in range flies to it
-    sneaker = 1,     // coins passed over in the character's lane, unless the magnet is on
-    hoverboard = 2,  // the same, unless the magnet or the sneakers are on
-};
-
-VANTREK_ENUM_NAMES(TypeMagnet, "magnet", "sneaker", "hoverboard");
+VANTREK_ENUM(TypeMagnet, int32_t,
+             magnet,      // the magnet power-up: every revealed coin in range flies to it
+             sneaker,     // coins passed over in the character's lane, unless the magnet is on
+             hoverboard,  // the same, unless the magnet or the sneakers are on
+);
 
 }  // namespace vantrek

@@ -9,8 +9,7 @@
 
 namespace vantrek {
 
-enum class Mood { calm, angry };
-VANTREK_ENUM_NAMES(Mood, "calm", "angry");
+VANTREK_ENUM(Mood, int, calm, angry);
 
 // A field type whose conversion lets the JSON library's own error out.
 struct Loose {

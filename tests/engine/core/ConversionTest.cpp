@@ -8,16 +8,14 @@
 
 namespace vantrek {
 
-namespace {
-enum class Speed { slow, fast };
+VANTREK_ENUM(Speed, int, slow, fast);
 
+namespace {
 // A value whose traits read JSON carelessly, as a new field type might at first.
 struct Pair {
     int a = 0;
 };
 }  // namespace
-
-VANTREK_ENUM_NAMES(Speed, "slow", "fast");
 
 template <>
 struct FieldTraits<Pair> {
