@@ -86,7 +86,7 @@ int AudioLibrary::LoadFolder(const std::filesystem::path& folder) {
             Add(std::move(clip));
             ++loaded;
         } else {
-            Log::Warning("audio: ", entry.path().string(), " is not a 16-bit PCM WAV file");
+            Log::Warning("audio: ", entry.path().string(), " is not a WAV file of 16-bit PCM or IMA ADPCM");
         }
     }
     if (ec) Log::Warning("audio: no sounds folder at ", folder.string());

@@ -249,7 +249,8 @@ class Performance {
 SoundRecipe Recipe(Piece piece) {
     std::string name = piece.name;
     return {std::move(name), kMusicRate, SoundBuffer::kNoiseSeed,
-            [piece = std::move(piece)](SoundBuffer& b) { Performance(piece, b).Play(); }};
+            [piece = std::move(piece)](SoundBuffer& b) { Performance(piece, b).Play(); },
+            WavEncoding::imaAdpcm};
 }
 
 }  // namespace

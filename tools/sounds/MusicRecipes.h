@@ -6,9 +6,9 @@
 
 namespace vantrek::tools {
 
-// The music is made at half the effects' rate, mono: a minute is 2.6 MB instead of 10.6 MB at
-// 44.1 kHz stereo, which the browser page downloads before the game starts, and the synthesised
-// instruments have nothing above 11 kHz worth keeping.
+// The music is made at half the effects' rate, mono, and stored as IMA ADPCM: a minute is 0.7 MB
+// instead of 10.6 MB as 16-bit PCM at 44.1 kHz stereo, which the browser page downloads and holds
+// before the game starts; the synthesised instruments have nothing above 11 kHz worth keeping.
 constexpr int kMusicRate = SoundBuffer::kEffectRate / 2;
 
 // The pieces: the menu's and one for each of the track's themes (city, harbour, park), each over a

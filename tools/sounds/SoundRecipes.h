@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/sounds/SoundBuffer.h"
+#include "tools/sounds/WavWriter.h"
 
 namespace vantrek::tools {
 
@@ -17,6 +18,7 @@ struct SoundRecipe {
     int sampleRate = SoundBuffer::kEffectRate;
     uint32_t noiseSeed = SoundBuffer::kNoiseSeed;
     std::function<void(SoundBuffer&)> build;
+    WavEncoding encoding = WavEncoding::pcm16;
 };
 
 double Note(int semitonesFromA4);

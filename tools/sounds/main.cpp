@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         vantrek::tools::SoundBuffer buffer(recipe.sampleRate, recipe.noiseSeed);
         recipe.build(buffer);
         std::string path = (folder / (recipe.name + ".wav")).string();
-        if (!vantrek::tools::WriteWav(path, recipe.sampleRate, buffer.ToPcm16())) {
+        if (!vantrek::tools::WriteWav(path, recipe.sampleRate, buffer.ToPcm16(), recipe.encoding)) {
             std::cerr << "vantrek-sounds: cannot write " << path << "\n";
             return 1;
         }
