@@ -83,8 +83,9 @@ std::vector<uint8_t> Encode(const std::vector<int16_t>& samples) {
 std::vector<int16_t> Decode(const uint8_t* data, size_t bytes, size_t blockBytes, size_t samples) {
     if (blockBytes <= 4) return {};
     const size_t perBlock = (blockBytes - 4) * 2 + 1;
-    const size_t blocks = (samples + perBlock - 1) / perBlock;
-    if (blocks * blockBytes > bytes) return {};
+    // Counted without overflow, whatever length a file claims.
+    if (samples == 0 || samples > bytes / blockBytes * perBlock) return {};
+    const size_t blocks = (samples - 1) / perBlock + 1;
     std::vector<int16_t> out;
     out.reserve(blocks * perBlock);
     for (size_t block = 0; block < blocks; ++block) {

@@ -17,7 +17,8 @@ constexpr size_t kSamplesPerBlock = (kBlockBytes - 4) * 2 + 1;
 
 // Whole blocks; the last one is padded with silence (the WAV file's "fact" chunk keeps the length).
 std::vector<uint8_t> Encode(const std::vector<int16_t>& samples);
-// `samples` of them, from blocks of `blockBytes`; empty when the data is too short for that many.
+// `samples` of them, from blocks of `blockBytes`; empty when the data is too short for that many (or
+// asked for none).
 std::vector<int16_t> Decode(const uint8_t* data, size_t bytes, size_t blockBytes, size_t samples);
 
 }  // namespace ima_adpcm
