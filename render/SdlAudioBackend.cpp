@@ -15,7 +15,8 @@ namespace vantrek {
 
 namespace {
 
-constexpr float kPitchSteps = 20;
+// Pitches are mixed in steps of 1 %, fine enough for the coin streak's climb and the takes' spread.
+constexpr float kPitchSteps = 100;
 
 // Stereo 16-bit at the device rate; a higher pitch reads the clip faster (and ends sooner).
 std::vector<int16_t> Resample(const AudioClip& clip, float pitch) {
@@ -39,6 +40,12 @@ std::vector<int16_t> Resample(const AudioClip& clip, float pitch) {
     return out;
 }
 
+void FreeChunk(Mix_Chunk* chunk) {
+    if (!chunk) return;
+    SDL_free(chunk->abuf);
+    Mix_FreeChunk(chunk);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlAudioBackend::Create() {
@@ -53,19 +60,19 @@ std::unique_ptr<AudioBackend> SdlAudioBackend::Create() {
 
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : chunks_) {
-        SDL_free(chunk->abuf);
-        Mix_FreeChunk(chunk);
-    }
+    for (auto& [key, chunk] : chunks_)
+        FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, float pitch) {
-    int step = std::max(1, static_cast<int>(std::lround(pitch * kPitchSteps)));
-    auto key = std::make_pair(&clip, step);
+SdlAudioBackend::ChunkKey SdlAudioBackend::KeyFor(const AudioClip& clip, float pitch) {
+    return {&clip, std::max(1, static_cast<int>(std::lround(pitch * kPitchSteps)))};
+}
+
+Mix_Chunk* SdlAudioBackend::ChunkFor(const ChunkKey& key) {
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-    std::vector<int16_t> pcm = Resample(clip, static_cast<float>(step) / kPitchSteps);
+    std::vector<int16_t> pcm = Resample(*key.first, static_cast<float>(key.second) / kPitchSteps);
     if (pcm.empty()) return chunks_[key] = nullptr;
     // The mixer frees chunk memory with SDL_free, so it is allocated the same way.
     auto bytes = static_cast<Uint32>(pcm.size() * sizeof(int16_t));
@@ -78,10 +85,15 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip, float pitch) {
 VoiceId SdlAudioBackend::Play(const AudioClip& clip, const VoiceSettings& settings) {
     VoiceId voice = timing_.Play(clip, settings);
     if (clip.samples().empty() || clip.channels() <= 0) return voice;
-    Mix_Chunk* chunk = ChunkFor(clip, std::fabs(settings.pitch));
+    const ChunkKey key = KeyFor(clip, std::fabs(settings.pitch));
+    Mix_Chunk* chunk = ChunkFor(key);
     if (!chunk) return voice;
+    playingChunks_[voice] = key;
     int channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
-    if (channel < 0) return voice;  // every channel busy: heard by nobody, timed all the same
+    if (channel < 0) {  // every channel busy: heard by nobody, timed all the same
+        Release(voice);
+        return voice;
+    }
     Mix_Volume(channel, static_cast<int>(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
     channels_[voice] = channel;
     owners_[channel] = voice;
@@ -95,27 +107,36 @@ void SdlAudioBackend::Change(VoiceId voice, const VoiceSettings& settings) {
         Mix_Volume(channel, static_cast<int>(std::clamp(settings.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-void SdlAudioBackend::Stop(VoiceId voice) {
-    timing_.Stop(voice);
-    int channel = ChannelOf(voice);
-    if (channel >= 0) {
-        Mix_HaltChannel(channel);
+void SdlAudioBackend::Release(VoiceId voice) {
+    if (int channel = ChannelOf(voice); channel >= 0) {
+        if (Mix_Playing(channel)) Mix_HaltChannel(channel);
         owners_.erase(channel);
     }
     channels_.erase(voice);
+    auto it = playingChunks_.find(voice);
+    if (it == playingChunks_.end()) return;
+    const ChunkKey key = it->second;
+    playingChunks_.erase(it);
+    if (key.first->length() < kLongClipSeconds) return;
+    const bool stillPlayed = std::any_of(playingChunks_.begin(), playingChunks_.end(),
+                                         [&](const auto& playing) { return playing.second == key; });
+    if (stillPlayed) return;
+    FreeChunk(chunks_[key]);
+    chunks_.erase(key);
+}
+
+void SdlAudioBackend::Stop(VoiceId voice) {
+    timing_.Stop(voice);
+    Release(voice);
 }
 
 void SdlAudioBackend::Advance(double seconds) {
     timing_.Advance(seconds);
-    for (auto it = channels_.begin(); it != channels_.end();) {
-        if (timing_.IsPlaying(it->first)) {
-            ++it;
-            continue;
-        }
-        if (ChannelOf(it->first) >= 0 && Mix_Playing(it->second)) Mix_HaltChannel(it->second);
-        owners_.erase(it->second);
-        it = channels_.erase(it);
-    }
+    std::vector<VoiceId> ended;
+    for (const auto& playing : playingChunks_)
+        if (!timing_.IsPlaying(playing.first)) ended.push_back(playing.first);
+    for (VoiceId voice : ended)
+        Release(voice);
 }
 
 int SdlAudioBackend::ChannelOf(VoiceId voice) const {

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/audio/ImaAdpcm.h"
+
 namespace vantrek {
 
 namespace {
@@ -33,25 +35,40 @@ std::shared_ptr<AudioClip> AudioClip::OfLength(std::string name, double seconds)
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& path) {
+    constexpr uint16_t kPcm = 1, kImaAdpcm = 0x11;
     std::ifstream in(path, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0)
         return nullptr;
     int rate = 0, channels = 0, bits = 0;
+    uint16_t format = 0;
+    size_t blockBytes = 0, frames = 0;
     for (size_t at = 12; at + 8 <= data.size();) {
         std::string id = data.substr(at, 4);
         size_t size = Read32(data.data() + at + 4);
         size_t body = at + 8;
         if (body + size > data.size()) return nullptr;
         if (id == "fmt " && size >= 16) {
-            if (Read16(data.data() + body) != 1) return nullptr;  // PCM only
+            format = Read16(data.data() + body);
             channels = Read16(data.data() + body + 2);
             rate = static_cast<int>(Read32(data.data() + body + 4));
+            blockBytes = Read16(data.data() + body + 12);
             bits = Read16(data.data() + body + 14);
+        } else if (id == "fact" && size >= 4) {
+            frames = Read32(data.data() + body);
         } else if (id == "data") {
-            if (bits != 16 || channels <= 0 || rate <= 0) return nullptr;
-            std::vector<int16_t> samples(size / 2);
-            std::memcpy(samples.data(), data.data() + body, samples.size() * 2);
+            if (channels <= 0 || rate <= 0) return nullptr;
+            std::vector<int16_t> samples;
+            if (format == kPcm && bits == 16) {
+                samples.resize(size / 2);
+                std::memcpy(samples.data(), data.data() + body, samples.size() * 2);
+            } else if (format == kImaAdpcm && bits == 4 && channels == 1) {
+                const auto* bytes = reinterpret_cast<const uint8_t*>(data.data() + body);
+                samples = ima_adpcm::Decode(bytes, size, blockBytes, frames);
+                if (samples.empty()) return nullptr;
+            } else {
+                return nullptr;
+            }
             return std::make_shared<AudioClip>(path.stem().string(), rate, channels, std::move(samples));
         }
         at = body + size + (size & 1);

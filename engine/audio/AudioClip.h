@@ -14,7 +14,8 @@ class AudioClip {
   public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
     static std::shared_ptr<AudioClip> OfLength(std::string name, double seconds);
-    // A 16-bit PCM WAV file, named after the file's stem; null when it is not one.
+    // A WAV file of 16-bit PCM or of mono IMA ADPCM (the music), named after the file's stem; null when
+    // it is neither.
     static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& path);
 
     const std::string& name() const { return name_; }

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioLibrary.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -26,10 +28,44 @@ AudioLibrary::State& AudioLibrary::Loaded() {
     return s;
 }
 
+namespace {
+
+std::string TakeName(const std::string& sound, size_t take) {
+    return sound + "_" + std::to_string(take);
+}
+
+// The sound a take belongs to: the name without its "_<number>"; empty for a name that has none.
+std::string SoundOfTake(const std::string& name) {
+    const size_t mark = name.find_last_of('_');
+    if (mark == std::string::npos || mark == 0 || mark + 1 == name.size()) return {};
+    const bool number = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(mark) + 1, name.end(),
+                                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    return number ? name.substr(0, mark) : std::string{};
+}
+
+}  // namespace
+
 std::shared_ptr<const AudioClip> AudioLibrary::Find(const std::string& name) {
     State& s = Loaded();
-    auto it = s.clips.find(name);
-    return it == s.clips.end() ? nullptr : it->second;
+    for (const std::string& candidate : {name, TakeName(name, 1)}) {
+        auto it = s.clips.find(candidate);
+        if (it != s.clips.end()) return it->second;
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<const AudioClip>> AudioLibrary::TakesOf(const AudioClip& clip) {
+    const std::map<std::string, std::shared_ptr<const AudioClip>>& clips = state().clips;
+    auto own = clips.find(clip.name());
+    const std::string sound = SoundOfTake(clip.name());
+    if (own == clips.end() || own->second.get() != &clip || sound.empty()) return {};
+    std::vector<std::shared_ptr<const AudioClip>> takes;
+    for (size_t take = 1;; ++take) {
+        auto it = clips.find(TakeName(sound, take));
+        if (it == clips.end()) break;
+        takes.push_back(it->second);
+    }
+    return takes;
 }
 
 bool AudioLibrary::IsEmpty() {
@@ -50,7 +86,7 @@ int AudioLibrary::LoadFolder(const std::filesystem::path& folder) {
             Add(std::move(clip));
             ++loaded;
         } else {
-            Log::Warning("audio: ", entry.path().string(), " is not a 16-bit PCM WAV file");
+            Log::Warning("audio: ", entry.path().string(), " is not a WAV file of 16-bit PCM or IMA ADPCM");
         }
     }
     if (ec) Log::Warning("audio: no sounds folder at ", folder.string());

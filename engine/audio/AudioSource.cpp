@@ -29,6 +29,7 @@ void AudioSource::Reflect(ClassBuilder<AudioSource>& t) {
         .Field("pitch", &AudioSource::pitch)
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("pitchSpread", &AudioSource::pitchSpread)
         .Method("Play", &AudioSource::Play)
         .Method("Stop", &AudioSource::Stop)
         .Method("IsPlaying", &AudioSource::isPlaying);

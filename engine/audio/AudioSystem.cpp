@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/World.h"
@@ -16,8 +17,20 @@ AudioSystem& AudioSystem::Of(World& world) {
     return *world.GetSystem<AudioSystem>();
 }
 
+std::shared_ptr<const AudioClip> AudioSystem::ChooseTake(const std::shared_ptr<const AudioClip>& clip) {
+    std::vector<std::shared_ptr<const AudioClip>> takes = AudioLibrary::TakesOf(*clip);
+    if (takes.empty()) return clip;
+    std::uniform_int_distribution<size_t> pick(0, takes.size() - 1);
+    return takes[pick(variation_)];
+}
+
 VoiceId AudioSystem::Start(AudioSource& source) {
-    VoiceId voice = backend_->Play(*source.clip, source.settings());
+    source.pitchVariation_ = 1;
+    if (source.pitchSpread > 0)
+        source.pitchVariation_ +=
+            std::uniform_real_distribution<float>(-source.pitchSpread, source.pitchSpread)(variation_);
+    source.take_ = ChooseTake(source.clip);
+    VoiceId voice = backend_->Play(*source.take_, source.settings());
     playing_.push_back({&source, voice});
     return voice;
 }

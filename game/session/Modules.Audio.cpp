@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/session/Modules.h"
+#include "game/session/MusicPlayer.h"
 
 namespace vantrek {
 
@@ -42,6 +43,11 @@ void Modules::PlayAudioClipFree(const SoundClip& audio, bool typeCoin) {
 void Modules::PlayAudioClipLoop(const SoundClip& audio, Transform* tran) {
     if (!tran) return;
     GameObject& holder = tran->gameObject();
+    // The main camera's music player chooses and fades the pieces itself.
+    if (auto* music = holder.GetComponent<MusicPlayer>()) {
+        music->Play(audio);
+        return;
+    }
     AudioSource* source = holder.GetComponent<AudioSource>();
     if (!source) source = holder.AddComponent<AudioSource>();
     source->clip = audio;

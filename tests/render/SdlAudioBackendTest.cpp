@@ -59,6 +59,23 @@ TEST_F(SdlAudioBackendTest, StopHaltsTheChannel) {
     EXPECT_FALSE(Mix_Playing(channel));
 }
 
+TEST_F(SdlAudioBackendTest, ShortClipsStayResampledAndAPieceOfMusicOnlyWhileItPlays) {
+    ASSERT_NE(mixer, nullptr);
+    auto coin = Tone(0.3);
+    auto piece = Tone(SdlAudioBackend::kLongClipSeconds + 1);
+    backend->Play(*coin, {1, 1, false});
+    backend->Advance(0.5);
+    EXPECT_EQ(mixer->ChunksHeld(), 1u) << "the next coin plays without resampling";
+    VoiceId first = backend->Play(*piece, {1, 1, true});
+    VoiceId crossing = backend->Play(*piece, {0.5f, 1, true});
+    EXPECT_EQ(mixer->ChunksHeld(), 2u) << "both voices of the piece play one chunk";
+    backend->Stop(first);
+    EXPECT_EQ(mixer->ChunksHeld(), 2u) << "the other voice still plays it";
+    EXPECT_TRUE(Mix_Playing(mixer->ChannelOf(crossing)));
+    backend->Stop(crossing);
+    EXPECT_EQ(mixer->ChunksHeld(), 1u);
+}
+
 TEST_F(SdlAudioBackendTest, LengthOnlyClipsAreTimedButSilent) {
     ASSERT_NE(mixer, nullptr);
     auto clip = AudioClip::OfLength("stand-in", 1);

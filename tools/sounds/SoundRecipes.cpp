@@ -3,35 +3,52 @@
 #include <array>
 #include <cmath>
 
-namespace vantrek::tools {
+#include "tools/sounds/MusicRecipes.h"
 
-namespace {
+namespace vantrek::tools {
 
 double Note(int semitonesFromA4) {
     return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
 }
 
-void Coin(SoundBuffer& b) {
+namespace {
+
+// An effect made in several takes; `take` counts from 0.
+using TakeRecipe = void (*)(SoundBuffer&, int take);
+
+// Two bright notes; the takes climb by a fourth, a fifth and a sixth.
+void Coin(SoundBuffer& b, int take) {
+    const std::array<int, 3> leap{5, 7, 9};
+    const int top = 14 + leap[static_cast<size_t>(take)];
     b.AddTone({0, 0.07, Note(14), Note(14), Wave::square, 0.35, 0.002, 0.01});
-    b.AddTone({0.06, 0.22, Note(19), Note(19), Wave::square, 0.35, 0.002, 0.18});
+    b.AddTone({0.06, 0.22, Note(top), Note(top), Wave::square, 0.35, 0.002, 0.18});
+    b.AddTone({0.06, 0.22, Note(top + 12), Note(top + 12), Wave::sine, 0.12, 0.002, 0.18});
 }
 
-void Jump(SoundBuffer& b) {
-    b.AddTone({0, 0.25, 220, 660, Wave::triangle, 0.7, 0.005, 0.12});
+void Jump(SoundBuffer& b, int take) {
+    const double top = 620 + 40 * take;
+    b.AddTone({0, 0.25, 220.0 + 10.0 * take, top, Wave::triangle, 0.7, 0.005, 0.12});
+    b.AddNoise(0, 0.12, 0.25, 900, 3000 + 500 * take);
 }
 
-void Roll(SoundBuffer& b) {
-    b.AddTone({0, 0.3, 330, 110, Wave::triangle, 0.6, 0.005, 0.15});
-    b.AddNoise(0, 0.3, 0.4, 1200, 300);
+void Roll(SoundBuffer& b, int take) {
+    b.AddTone({0, 0.3, 330.0 - 20.0 * take, 110, Wave::triangle, 0.6, 0.005, 0.15});
+    b.AddNoise(0, 0.3, 0.4, 1200 + 200 * take, 300);
 }
 
-void Swipe(SoundBuffer& b) {
-    b.AddNoise(0, 0.18, 0.9, 600, 5000);
+void Swipe(SoundBuffer& b, int take) {
+    b.AddNoise(0, 0.16 + 0.02 * take, 0.9, 500 + 150 * take, 4500 + 700 * take);
 }
 
-void Crash(SoundBuffer& b) {
-    b.AddNoise(0, 0.7, 1.2, 3000, 120);
-    b.AddTone({0, 0.5, 120, 40, Wave::sine, 0.9, 0.002, 0.4});
+void Crash(SoundBuffer& b, int take) {
+    b.AddNoise(0, 0.7, 1.2, 3000 - 400 * take, 120);
+    b.AddTone({0, 0.5, 120.0 - 10.0 * take, 40, Wave::sine, 0.9, 0.002, 0.4});
+    // A rattle of loose parts after the hit, later in each take.
+    b.AddNoise(0.12 + 0.05 * take, 0.25, 0.3, 5000, 2000, 0.9);
+}
+
+void Button(SoundBuffer& b, int take) {
+    b.AddTone({0, 0.06, 1200.0 + 80.0 * take, 900.0 + 60.0 * take, Wave::sine, 0.6, 0.001, 0.04});
 }
 
 void PowerUp(SoundBuffer& b) {
@@ -39,10 +56,6 @@ void PowerUp(SoundBuffer& b) {
     for (size_t i = 0; i < steps.size(); ++i)
         b.AddTone({0.06 * static_cast<double>(i), 0.12, Note(steps[i]), Note(steps[i]), Wave::square, 0.3,
                    0.003, 0.06});
-}
-
-void Button(SoundBuffer& b) {
-    b.AddTone({0, 0.06, 1200, 900, Wave::sine, 0.6, 0.001, 0.04});
 }
 
 void BoxOpen(SoundBuffer& b) {
@@ -79,35 +92,32 @@ void Siren(SoundBuffer& b) {
     }
 }
 
-// Eight bars at 128 beats a minute; every note ends inside its bar, so the file loops seamlessly.
-void Music(SoundBuffer& b) {
-    constexpr double beat = 60.0 / 128.0;
-    constexpr int bars = 8;
-    b.Reserve(bars * 4 * beat);
-    const std::array<int, 4> roots{-9, -4, -7, -2};  // C, F, D, G below A4
-    const std::array<int, 16> melody{3, 7, 10, 7, 8, 12, 15, 12, 5, 8, 12, 8, 10, 14, 17, 14};
-    for (int bar = 0; bar < bars; ++bar) {
-        double barStart = bar * 4 * beat;
-        int root = roots[static_cast<size_t>(bar % 4)];
-        for (int q = 0; q < 4; ++q) {
-            double t = barStart + q * beat;
-            b.AddTone({t, beat * 0.9, Note(root - 12), Note(root - 12), Wave::triangle, 0.45, 0.01, 0.1});
-            b.AddNoise(t, 0.05, 0.25, 6000, 3000);
-        }
-        for (int e = 0; e < 8; ++e) {
-            int step = melody[static_cast<size_t>((bar % 2) * 8 + e)] + (root + 9);
-            b.AddTone({barStart + e * beat / 2, beat * 0.45, Note(step), Note(step), Wave::square, 0.12,
-                       0.005, 0.08});
-        }
-    }
+SoundRecipe Effect(std::string name, void (*build)(SoundBuffer&)) {
+    return {std::move(name), SoundBuffer::kEffectRate, SoundBuffer::kNoiseSeed, build};
+}
+
+// The takes of an effect, each with its own noise, so no two sound alike.
+void AddTakes(std::vector<SoundRecipe>& out, const std::string& name, int takes, TakeRecipe recipe) {
+    for (int take = 0; take < takes; ++take)
+        out.push_back({name + "_" + std::to_string(take + 1), SoundBuffer::kEffectRate,
+                       SoundBuffer::kNoiseSeed + 7919u * static_cast<uint32_t>(take),
+                       [recipe, take](SoundBuffer& b) { recipe(b, take); }});
 }
 
 }  // namespace
 
 std::vector<SoundRecipe> GameSounds() {
-    return {{"coin", Coin},   {"jump", Jump},       {"roll", Roll},       {"swipe", Swipe},
-            {"crash", Crash}, {"powerup", PowerUp}, {"button", Button},   {"boxopen", BoxOpen},
-            {"music", Music}, {"horn", Horn},       {"whistle", Whistle}, {"siren", Siren}};
+    std::vector<SoundRecipe> sounds{Effect("powerup", PowerUp), Effect("boxopen", BoxOpen),
+                                    Effect("horn", Horn), Effect("whistle", Whistle), Effect("siren", Siren)};
+    AddTakes(sounds, "coin", 3, Coin);
+    AddTakes(sounds, "jump", 3, Jump);
+    AddTakes(sounds, "roll", 2, Roll);
+    AddTakes(sounds, "swipe", 3, Swipe);
+    AddTakes(sounds, "crash", 3, Crash);
+    AddTakes(sounds, "button", 2, Button);
+    for (SoundRecipe& piece : GameMusic())
+        sounds.push_back(std::move(piece));
+    return sounds;
 }
 
 }  // namespace vantrek::tools

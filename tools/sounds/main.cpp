@@ -13,11 +13,14 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
+    // Sounds renamed or dropped since the last build would still be found by the game.
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".wav") std::filesystem::remove(entry.path());
     for (const auto& recipe : vantrek::tools::GameSounds()) {
-        vantrek::tools::SoundBuffer buffer;
+        vantrek::tools::SoundBuffer buffer(recipe.sampleRate, recipe.noiseSeed);
         recipe.build(buffer);
         std::string path = (folder / (recipe.name + ".wav")).string();
-        if (!vantrek::tools::WriteWav(path, vantrek::tools::SoundBuffer::kSampleRate, buffer.ToPcm16())) {
+        if (!vantrek::tools::WriteWav(path, recipe.sampleRate, buffer.ToPcm16(), recipe.encoding)) {
             std::cerr << "vantrek-sounds: cannot write " << path << "\n";
             return 1;
         }

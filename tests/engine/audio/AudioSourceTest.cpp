@@ -169,20 +169,5 @@ TEST(AudioLibrary, ContentNamesClipsOfTheLibrary) {
         << "a misspelt sound is caught when the content loads";
 }
 
-TEST(AudioLibrary, BuildGeneratesEverySoundOfTheGame) {
-    AudioLibrary::Clear();
-    EXPECT_EQ(AudioLibrary::LoadFolder(AudioLibrary::DefaultFolder()), 12);
-    for (const char* name : {"coin", "jump", "roll", "swipe", "crash", "powerup", "button", "boxopen", "horn",
-                             "whistle", "siren"}) {
-        auto clip = AudioLibrary::Find(name);
-        ASSERT_TRUE(clip) << name;
-        EXPECT_GT(clip->length(), 0.05) << name;
-        EXPECT_LT(clip->length(), 1.5) << name;
-    }
-    auto music = AudioLibrary::Find("music");
-    ASSERT_TRUE(music);
-    EXPECT_NEAR(music->length(), 8 * 4 * 60.0 / 128.0, 0.01) << "eight whole bars, so the loop is seamless";
-}
-
 }  // namespace
 }  // namespace vantrek

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 TEST(GameData, AProgramOfTheBuildTreeReadsTheBuildsOwnFolders) {
     EXPECT_EQ(GameData::Folder("content"), fs::path(VANTREK_CONTENT_DIR));
-    EXPECT_TRUE(fs::exists(GameData::Folder("sounds") / "coin.wav"));
+    EXPECT_TRUE(fs::exists(GameData::Folder("sounds") / "coin_1.wav"));
     EXPECT_TRUE(fs::exists(GameData::Folder("images") / "IconCoin.png"));
 }
 
