@@ -115,6 +115,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         case TypeItems::coin:
             Modules::coinPlayer += 1;
             if (Text* label = Modules::textCoinPlay.Get()) label->text = std::to_string(Modules::coinPlayer);
+            Modules::PlayAudioClipFree(Modules::audioCoin, true);
             break;
         case TypeItems::key:
             Modules::totalKey += 1;

@@ -195,7 +195,8 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(int, bonusFirst, 0)                                                         \
     X(int, oldTypeMessage, 2)
 
-// The sound clips (named in content); the resource holder hands over the same list.
+// The sound clips (named in content); the resource holder hands over the same list. `audioCoin` is a
+// collected coin, played with the coin pitch ramp so that a streak climbs.
 #define VANTREK_MODULES_CLIPS(X)       \
     X(SoundClip, audioBackgrond, {})   \
     X(SoundClip, audioRoadBonus, {})   \
@@ -220,7 +221,8 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(SoundClip, audioEatBonusBox, {}) \
     X(SoundClip, audioPoStart, {})     \
     X(SoundClip, audioPoNear, {})      \
-    X(SoundClip, audioPoFar, {})
+    X(SoundClip, audioPoFar, {})       \
+    X(SoundClip, audioCoin, {})
 
 // Sound: the one-shot pool of audio sources, the clips, the coin pitch ramp.
 #define VANTREK_MODULES_SOUND(X)        \

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "game/hero/HeroController.h"
 #include "game/session/Modules.h"
 #include "game/session/PageMainGame.h"
 #include "game/track/TerrainController.h"
@@ -152,6 +153,27 @@ TEST_F(MainGameMusic, EffectsVaryFromPlayToPlayAndFollowTheSoundsSetting) {
     Modules::PlayAudioClipFree(coin, false);
     for (const Ref<AudioSource>& source : Modules::audioSource)
         EXPECT_FALSE(source && source->isPlaying());
+}
+
+// Coins collected in a run say so, each a little higher along a streak.
+TEST_F(MainGameMusic, CollectedCoinsPlayTheCoinSoundClimbingAlongAStreak) {
+    StartRun();
+    ASSERT_TRUE(Modules::mainCharacter);
+    auto* hero = Modules::mainCharacter->GetComponent<HeroController>();
+    ASSERT_NE(hero, nullptr);
+    std::vector<float> ramp;
+    for (int i = 0; i < 3; ++i) {
+        hero->RunFunctionItem(TypeItems::coin, 0, false);
+        for (const Ref<AudioSource>& source : Modules::audioSource)
+            if (source && source->isPlaying() && Modules::audioCoin && source->clip == Modules::audioCoin) {
+                ramp.push_back(Modules::pitchCoin);
+                source->Stop();
+            }
+        world.Frame(0.15);
+    }
+    ASSERT_EQ(ramp.size(), 3u) << "every coin sounds";
+    EXPECT_LT(ramp[0], ramp[1]);
+    EXPECT_LT(ramp[1], ramp[2]);
 }
 
 }  // namespace
