@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/device/Haptics.h"
 
 namespace vantrek {
 
@@ -23,9 +24,15 @@ GamepadMove Act(ControlAction action) {
 DesktopGamepad::DesktopGamepad() {
     initialised_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!initialised_) Log::Info("gamepad: no game controllers (", SDL_GetError(), ")");
+    // The game's pulses (a crash) rumble every controller held, the heavy motor a little softer.
+    rumble_ = Haptics::AddMotor([this](int milliseconds) {
+        for (const auto& [instance, pad] : open_)
+            SDL_GameControllerRumble(pad.controller, 0xC000, 0xFFFF, static_cast<Uint32>(milliseconds));
+    });
 }
 
 DesktopGamepad::~DesktopGamepad() {
+    Haptics::RemoveMotor(rumble_);
     for (const auto& [instance, pad] : open_)
         SDL_GameControllerClose(pad.controller);
     open_.clear();

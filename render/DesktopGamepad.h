@@ -53,6 +53,7 @@ class DesktopGamepad {
     void NameTheLatest() const;
 
     std::map<int, Pad> open_;  // by joystick instance
+    int rumble_ = 0;           // the motor that rumbles them (Haptics)
     int plugged_ = 0;
     StickAxis stickX_, stickY_;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/device/Haptics.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,6 +27,9 @@
 namespace vantrek {
 
 namespace {
+
+// Long enough to feel on a phone or in a controller, short enough not to outlast the crash's jolt.
+constexpr int kCrashPulseMilliseconds = 120;
 
 // The centre of what a contact touched: colliders are placed by their boxes, not by their objects.
 Bounds BoundsOf(const Collision& collision) {
@@ -287,6 +291,8 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     }
     CancelInvoke();
     CancelBalloonFlight();
+    // The crash felt in the hand too, unless the effects are turned down to low.
+    if (Modules::reducedEffect < 2) Haptics::Pulse(kCrashPulseMilliseconds);
     const FallOutcome fall = FallFor(typeDie);
     statusHero = fall.status;
     const std::string* clip = &aniDieCatch;
