@@ -128,7 +128,7 @@ def hud_panels():
                                       "childForceExpandWidth": False, "childForceExpandHeight": False}], [
                 obj("Text", [rect((0, 0.5), (0, 0.5), (26, 40)), {"type": "LayoutElement", "preferredWidth": 26,
                                                                    "preferredHeight": 40},
-                             text("A", 30, color="#002846")]),
+                             text("A", 30, color="#8A97B0")]),
             ]),
         ], active=False),
         obj("PanelBonus", [rect((0.5, 0.5), (0.5, 0.5), (260, 150), (0, 120)), image(PANEL),
