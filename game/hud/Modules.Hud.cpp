@@ -19,14 +19,10 @@ void SetChildText(GameObject& parent, const char* child, const std::string& valu
 }
 
 int ChooseSlot(const std::vector<int>& used) {
-    const bool twoButtons = Modules::totalHeadStart != 0 || Modules::totalScoreBooster != 0;
-    if (used.empty()) return twoButtons ? 1 : 0;
-    const int last = *std::max_element(used.begin(), used.end());
-    for (int s = 0; s <= last + 2; ++s) {
-        if (twoButtons && s % 2 == 0) continue;
-        if (std::find(used.begin(), used.end(), s) == used.end()) return s;
-    }
-    return last + 2;
+    int slot = 0;
+    while (std::find(used.begin(), used.end(), slot) != used.end())
+        ++slot;
+    return slot;
 }
 
 }  // namespace
@@ -61,11 +57,10 @@ void Modules::SetPanelShowItem(TypeItems codeItem, const std::string& icon) {
         used.push_back(panel->numberSlot);
     }
     const int slot = ChooseSlot(used);
-    const Vector3 place{slot % 2 == 0 ? -490.0f : 250.0f, static_cast<float>(slot / 2) * 60, 0};
-    GameObject* look = (slot % 2 == 0 ? panelShowEatItemsLeft : panelShowEatItemsRight).Get();
+    GameObject* look = panelShowEatItems.Get();
     GameObject* copy =
         look ? look->world().Instantiate(*look, column) : column->world().CreateObject("ItemTimer", column);
-    copy->transform.localPosition = place;
+    copy->transform.localPosition = PanelShowUseItem::PlaceOfSlot(slot);
     copy->transform.localRotation = Quaternion::identity();
     copy->SetActive(false);
     auto* panel = copy->AddComponent<PanelShowUseItem>();

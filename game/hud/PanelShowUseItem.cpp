@@ -25,6 +25,12 @@ void PanelShowUseItem::Reflect(ClassBuilder<PanelShowUseItem>& t) {
         .Method("DestroyPanel", &PanelShowUseItem::DestroyPanel);
 }
 
+Vector3 PanelShowUseItem::PlaceOfSlot(int slot) {
+    constexpr int kPerRow = 3;
+    constexpr float kColumn = 158, kRow = 50;
+    return {static_cast<float>(slot % kPerRow - 1) * kColumn, static_cast<float>(slot / kPerRow) * kRow, 0};
+}
+
 void PanelShowUseItem::Awake() {
     ResetTime(timeUseItem);
     if (GameObject* bar = Modules::GetChildGameObject(&gameObject(), "RunTime"))
@@ -98,11 +104,9 @@ void PanelShowUseItem::DestroyPanel() {
     if (GameObject* column = gameObject().parent()) {
         for (GameObject* other : column->children()) {
             auto* panel = other->GetComponent<PanelShowUseItem>();
-            if (!panel || panel == this || panel->numberSlot % 2 != numberSlot % 2 ||
-                panel->numberSlot <= numberSlot)
-                continue;
-            panel->numberSlot -= 2;
-            other->transform.localPosition.y = static_cast<float>(panel->numberSlot / 2) * 60;
+            if (!panel || panel == this || panel->numberSlot <= numberSlot) continue;
+            panel->numberSlot -= 1;
+            other->transform.localPosition = PlaceOfSlot(panel->numberSlot);
         }
     }
     world().Destroy(&gameObject());

@@ -18,6 +18,10 @@ class PanelShowUseItem : public Component {
     VANTREK_COMPONENT(PanelShowUseItem)
     static void Reflect(ClassBuilder<PanelShowUseItem>& t);
 
+    // The timers stand three to a row along the bottom edge, below the run-start buttons; a slot's
+    // place in the band, from the left of the bottom row.
+    static Vector3 PlaceOfSlot(int slot);
+
     int numberSlot = 0;
     TypeItems codeItemNow = TypeItems::coin;
     Vector2 timeUseItem{};

@@ -69,7 +69,7 @@ void Modules::UpdateValueChallenge() {
     for (GameObject* child : content->children()) {
         if (child->name != "Text") content->world().Destroy(child);
     }
-    constexpr Color kWaiting{0, 40 / 255.0f, 70 / 255.0f, 1};
+    constexpr Color kWaiting{138 / 255.0f, 151 / 255.0f, 176 / 255.0f, 1};
     constexpr Color kCollected{1, 235 / 255.0f, 4 / 255.0f, 1};
     for (std::size_t i = 0; i < listTextRequire.size(); ++i) {
         GameObject* letter = i == 0 ? first : content->world().Instantiate(*first, content);

@@ -247,8 +247,7 @@ using AudioSourceList = std::vector<Ref<AudioSource>>;
     X(Ref<Text>, textScorePlay, {})                \
     X(Ref<Text>, textXPointPlay, {})               \
     X(Ref<Text>, textHighScore, {})                \
-    X(Ref<GameObject>, panelShowEatItemsLeft, {})  \
-    X(Ref<GameObject>, panelShowEatItemsRight, {}) \
+    X(Ref<GameObject>, panelShowEatItems, {})      \
     X(Ref<GameObject>, panelEffectAddPoint, {})    \
     X(Ref<GameObject>, panelHighScoreNow, {})      \
     X(Ref<GameObject>, panelViewEnemy, {})         \

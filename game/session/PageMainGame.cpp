@@ -50,8 +50,7 @@ void PageMainGame::Reflect(ClassBuilder<PageMainGame>& t) {
     X(containMesItems)         \
     X(containButtonBuy)        \
     X(containEffectAddPoint)   \
-    X(panelShowEatItemsLeft)   \
-    X(panelShowEatItemsRight)  \
+    X(panelShowEatItems)       \
     X(panelEffectAddPoint)     \
     X(panelHighScoreNow)       \
     X(panelGameGuide)          \
@@ -212,8 +211,7 @@ void PageMainGame::Awake() {
     Modules::containMesItems = containMesItems;
     Modules::containButtonBuy = containButtonBuy;
     Modules::containEffectAddPoint = containEffectAddPoint;
-    Modules::panelShowEatItemsLeft = panelShowEatItemsLeft;
-    Modules::panelShowEatItemsRight = panelShowEatItemsRight;
+    Modules::panelShowEatItems = panelShowEatItems;
     Modules::panelEffectAddPoint = panelEffectAddPoint;
     Modules::panelHighScoreNow = panelHighScoreNow;
     Modules::panelGameGuide = panelGameGuide;

@@ -30,10 +30,10 @@ class PageMainGame : public Component {
     Ref<Text> textSkis, textKey;
     int oldValueSkis = 0, oldValueKeys = 0;
     // Panels, boxes, effects and item models handed to the session.
-    Ref<GameObject> containMesItems, containButtonBuy, containEffectAddPoint, panelShowEatItemsLeft,
-        panelShowEatItemsRight, panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions,
-        panelChallenge, panelBonus, panelCrackGlass, panelFakeCity, panelBGEffectBonus, panelTextEffectBonus,
-        parSpeedFly, parReborn, parSkisCollider, mesSaveMeBox, mesNotEnoughKey, bonusFirstBox;
+    Ref<GameObject> containMesItems, containButtonBuy, containEffectAddPoint, panelShowEatItems,
+        panelEffectAddPoint, panelHighScoreNow, panelGameGuide, panelMissions, panelChallenge, panelBonus,
+        panelCrackGlass, panelFakeCity, panelBGEffectBonus, panelTextEffectBonus, parSpeedFly, parReborn,
+        parSkisCollider, mesSaveMeBox, mesNotEnoughKey, bonusFirstBox;
     Ref<GameObject> itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable;
     // Dialogs.
     Ref<GameObject> mesSetting, mesPauseGame, mesCountTime, getSkisBox, getKeysBox, missionsBox, challengeBox,

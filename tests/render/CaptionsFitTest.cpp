@@ -294,9 +294,35 @@ std::vector<Screen> Dialogs() {
     return screens;
 }
 
-// A first run: the head-up display and each step of the tutorial as the moves advance it (the fifth
-// shows the hoverbike's icon beside its words, or the send-off when no head start is left), the pause
-// box and the count-down back into the run.
+// The rectangles drawn by the images that are children of the object at path.
+std::vector<ScreenRect> PlatesUnder(World& world, const std::string& path) {
+    std::vector<ScreenRect> rects;
+    const GameObject* parent = world.Find(path);
+    for (const UIDrawItem& item : UITree::DrawList(world))
+        if (const auto* plate = dynamic_cast<const Image*>(item.graphic);
+            plate && parent && plate->gameObject().parent() == parent)
+            rects.push_back(item.rect);
+    return rects;
+}
+
+// The power-up timers keep to the bottom band: wholly on the screen and below the run-start buttons,
+// so neither covers the runner nor the road ahead.
+void ExpectTimersInTheBottomBand(World& world) {
+    const std::vector<ScreenRect> timers = PlatesUnder(world, "/Canvas/Play/ContainMesItems");
+    const std::vector<ScreenRect> buttons = PlatesUnder(world, "/Canvas/Play/ContainButtonBuy");
+    ASSERT_EQ(timers.size(), 3u) << "three power-ups, three timers";
+    ASSERT_FALSE(buttons.empty()) << "the run-start buttons are shown";
+    const ScreenRect screen = RectTransform::CanvasPlacement(1).rect;
+    for (const ScreenRect& timer : timers) {
+        EXPECT_EQ(timer.Intersect(screen), timer) << "a timer reaches off the screen";
+        for (const ScreenRect& button : buttons)
+            EXPECT_LE(timer.yMax, button.yMin) << "a timer stands beside or over a run-start button";
+    }
+}
+
+// A first run: the head-up display, three power-ups' timers, each step of the tutorial as the moves
+// advance it (the fifth shows the hoverbike's icon beside its words, or the send-off when no head
+// start is left), the pause box and the count-down back into the run.
 void WalkTheRun(World& world, const std::function<void()>& check) {
     for (int i = 0; i < 20 * 60 && Modules::statusGame != StatusGame::play; ++i)
         world.Frame(kFrame);
@@ -306,6 +332,11 @@ void WalkTheRun(World& world, const std::function<void()>& check) {
     ASSERT_NE(hero, nullptr);
     Frames(world, 2);
     check();
+    for (TypeItems item : {TypeItems::sneaker, TypeItems::magnet, TypeItems::xpoint})
+        hero->RunFunctionItem(item, 0, false);
+    Frames(world, 30);
+    check();
+    ExpectTimersInTheBottomBand(world);
     for (int step = 0; step < 5; ++step) {
         hero->UpdateGuide(step);
         Frames(world, 2);
@@ -370,6 +401,10 @@ std::vector<Screen> Pages() {
          choose("/ContainHeroConstruct/PanelBuySkis/List/Viewport/Content", "ButtonSkisClick")},
         {"run", {{"/MainCamera", "PageMainGame", "ClickPlayGame", {false}}}, kGoHome, WalkTheRun},
         {"leaderboards", {{"/MainCamera", "PageMainGame", "ButtonRankingClick", {}}}, kGoHome},
+        {"rooms",
+         {{"/MainCamera", "PageMainGame", "ButtonOnlineClick", {}},
+          {"/Canvas/OnlineChoice", "MessageOnlineChoice", "ButtonLobby", {}}},
+         {{"/Canvas/NetworkBox", "", "off", {}}}},
     };
 }
 

@@ -121,13 +121,14 @@ def hud_panels():
                 label("TextMissions", fill(), "0/0", 22, color=GOLD),
             ]),
         ], active=False),
-        obj("PanelChallenge", [rect((0.5, 1), (0.5, 1), (320, 50), (0, -210), (0.5, 1)), image(PANEL)], [
+        # The word stands in the top band, under the coins and left of the rival's panel, above the horizon.
+        obj("PanelChallenge", [rect((0, 1), (0, 1), (250, 50), (10, -70), (0, 1)), image(PANEL)], [
             obj("Content", [fill(6), {"type": "HorizontalLayoutGroup", "spacing": 2, "childAlignment": "middleCenter",
                                       "childControlWidth": True, "childControlHeight": True,
                                       "childForceExpandWidth": False, "childForceExpandHeight": False}], [
                 obj("Text", [rect((0, 0.5), (0, 0.5), (26, 40)), {"type": "LayoutElement", "preferredWidth": 26,
                                                                    "preferredHeight": 40},
-                             text("A", 30, color="#002846")]),
+                             text("A", 30, color="#8A97B0")]),
             ]),
         ], active=False),
         obj("PanelBonus", [rect((0.5, 0.5), (0.5, 0.5), (260, 150), (0, 120)), image(PANEL),

@@ -44,8 +44,7 @@ TEST_F(PowerUps, EachTimerShowsItsPowerUpsIconFromTheGamesResources) {
     world.SetContent(&library);
     Modules::listIconItem =
         library.Template(world, "SessionResources")->GetComponent<ListResourcesGame>()->listIconItem;
-    Modules::panelShowEatItemsLeft = library.Template(world, "ItemTimerLeft");
-    Modules::panelShowEatItemsRight = library.Template(world, "ItemTimerRight");
+    Modules::panelShowEatItems = library.Template(world, "ItemTimer");
     Modules::totalSkis = 2;
     hero->UseSkis();
     for (TypeItems kind :

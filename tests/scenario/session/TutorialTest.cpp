@@ -35,7 +35,7 @@ TEST(Tutorial, TheHoverboardStepPassesWithOrWithoutHoverboardsInStock) {
             .Ask("step", Get("Modules.stepGuide"))
             .Ask("riding", Get("Modules.useSkis"))
             .Ask("left", Get("Modules.totalSkis"))
-            .Ask("timer", Get("/Canvas/Play/ContainMesItems/ItemTimerRight(Clone)/Number#Text.text"));
+            .Ask("timer", Get("/Canvas/Play/ContainMesItems/ItemTimer(Clone)/Number#Text.text"));
         s.Run();
         EXPECT_EQ(s.Value("before"), 4) << "the four swipes took the tutorial to its hoverboard step";
         EXPECT_EQ(s.Value("step"), 5);
