@@ -2,6 +2,7 @@
 // so the repository holds no recorded audio.
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "tools/sounds/SoundRecipes.h"
 #include "tools/sounds/WavWriter.h"
@@ -16,14 +17,20 @@ int main(int argc, char** argv) {
     // Sounds renamed or dropped since the last build would still be found by the game.
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".wav") std::filesystem::remove(entry.path());
-    for (const auto& recipe : vantrek::tools::GameSounds()) {
+    const auto recipes = vantrek::tools::GameSounds();
+    double seconds = 0;
+    for (const auto& recipe : recipes) {
         vantrek::tools::SoundBuffer buffer(recipe.sampleRate, recipe.noiseSeed);
         recipe.build(buffer);
         std::string path = (folder / (recipe.name + ".wav")).string();
-        if (!vantrek::tools::WriteWav(path, recipe.sampleRate, buffer.ToPcm16(), recipe.encoding)) {
+        const std::vector<int16_t> pcm = buffer.ToPcm16();
+        if (!vantrek::tools::WriteWav(path, recipe.sampleRate, pcm, recipe.encoding)) {
             std::cerr << "vantrek-sounds: cannot write " << path << "\n";
             return 1;
         }
+        seconds += static_cast<double>(pcm.size()) / recipe.sampleRate;
     }
+    std::cout << "vantrek-sounds: " << recipes.size() << " sounds, " << static_cast<int>(seconds)
+              << " s of audio, in " << folder.string() << "\n";
     return 0;
 }
