@@ -5,6 +5,14 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// Phones whose browser has no vibrator (Safari) have no navigator.vibrate. The body is JavaScript,
+// which clang-format would break.
+// clang-format off
+EM_JS(void, VibrateBrowser, (int milliseconds), {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+// clang-format on
 #endif
 
 namespace vantrek {
@@ -40,12 +48,7 @@ void Haptics::Pulse(int milliseconds) {
     ++state().pulses;
     state().lastMilliseconds = milliseconds;
 #ifdef __EMSCRIPTEN__
-    // Phones whose browser has no vibrator (Safari) have no navigator.vibrate.
-    EM_ASM(
-        {
-            if (navigator.vibrate) navigator.vibrate($0);
-        },
-        milliseconds);
+    VibrateBrowser(milliseconds);
 #endif
     for (const auto& [id, motor] : state().motors)
         motor(milliseconds);
