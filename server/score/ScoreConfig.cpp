@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
 #include "engine/device/DataDirectory.h"
 
 namespace vantrek::score {
@@ -65,6 +66,13 @@ std::vector<CommandLine::Option> Options(ScoreConfig& c) {
          [&](const std::string& v) { c.service.tables = Words(v); }},
         {"--threads", "N", "threads serving requests (default 2)",
          [&](const std::string& v) { c.threads = static_cast<int>(CommandLine::Whole(v, 1, 256)); }},
+        // Posts used to wait this long for others; they now commit as soon as the disk is free. Still
+        // taken, so that the command lines and environments of existing installs start as before.
+        {"--commit-window-ms", "MS", "no longer used: posts commit as soon as the disk is free",
+         [](const std::string& v) {
+             CommandLine::Whole(v, 0, 1000);
+             Log::Warning("score server: --commit-window-ms is no longer used; posts commit without a wait");
+         }},
         {"--max-body", "BYTES", "largest request body accepted (default 8192)",
          [&](const std::string& v) {
              c.http.maxBody = static_cast<size_t>(CommandLine::Whole(v, 64, 1 << 24));
