@@ -34,4 +34,17 @@ Json SimScript::Value(const std::string& name) const {
     return (*this)[name].value("value", Json());
 }
 
+std::string Get(const std::string& path) {
+    return R"({"op":"get","path":")" + path + R"("})";
+}
+
+std::string Active(const std::string& path) {
+    return R"({"op":"active","path":")" + path + R"("})";
+}
+
+SimScript& TapToPlay(SimScript& s) {
+    return s.Do(R"({"op":"click","path":"/Canvas/Menu/TapArea"})")
+        .Do(R"({"op":"until","path":"Modules.statusGame","equals":"play","timeout":5})");
+}
+
 }  // namespace vantrek::test

@@ -27,4 +27,10 @@ class SimScript {
     std::vector<Json> answers_;
 };
 
+// The lines of the simulator's most used ops: a reflected value, an object's activity.
+std::string Get(const std::string& path);
+std::string Active(const std::string& path);
+// Taps "Tap to play" on the main page and waits until the run's intro has ended.
+SimScript& TapToPlay(SimScript& s);
+
 }  // namespace vantrek::test

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/SimProcess.h"
+#include "tests/support/SimScript.h"
 
 namespace vantrek {
 namespace {
 
+using test::Active;
+using test::Get;
 using test::RunSimulator;
-
-std::string Get(const std::string& path) {
-    return R"({"op":"get","path":")" + path + R"("})";
-}
 
 std::string Set(const std::string& path, const std::string& value) {
     return R"({"op":"set","path":")" + path + R"(","value":)" + value + "}";
@@ -17,10 +16,6 @@ std::string Set(const std::string& path, const std::string& value) {
 
 std::string Click(const std::string& path) {
     return R"({"op":"click","path":")" + path + R"("})";
-}
-
-std::string Active(const std::string& path) {
-    return R"({"op":"active","path":")" + path + R"("})";
 }
 
 std::string Wait(double seconds) {

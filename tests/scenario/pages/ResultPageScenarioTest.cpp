@@ -5,11 +5,8 @@
 namespace vantrek {
 namespace {
 
+using test::Get;
 using test::SimScript;
-
-std::string Get(const std::string& path) {
-    return R"({"op":"get","path":")" + path + R"("})";
-}
 
 std::string Click(const std::string& path) {
     return R"({"op":"click","path":")" + path + R"("})";

@@ -6,11 +6,8 @@
 namespace vantrek {
 namespace {
 
+using test::Get;
 using test::SimScript;
-
-std::string Get(const std::string& path) {
-    return R"({"op":"get","path":")" + path + R"("})";
-}
 
 // The menu composes the character the player chose, on the board the player chose, with the chaser
 // behind; every menu reset builds it again in place of the last one.

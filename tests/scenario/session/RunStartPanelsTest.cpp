@@ -5,19 +5,12 @@
 namespace vantrek {
 namespace {
 
+using test::Get;
 using test::SimScript;
-
-std::string Get(const std::string& path) {
-    return R"({"op":"get","path":")" + path + R"("})";
-}
+using test::TapToPlay;
 
 constexpr const char* kMissions = "/MenuOffers/PanelMissions";
 constexpr const char* kChallenge = "/MenuOffers/PanelChallenge";
-
-SimScript& TapToPlay(SimScript& s) {
-    return s.Do(R"({"op":"click","path":"/Canvas/Menu/TapArea"})")
-        .Do(R"({"op":"until","path":"Modules.statusGame","equals":"play","timeout":5})");
-}
 
 // A mission of 20 bolts (item 2 of the mission list) and the challenge word "RUN" are active. Each run
 // opens with the mission's own icon and its count from 0, and the challenge's letters, whatever the run

@@ -10,22 +10,11 @@ namespace vantrek {
 namespace {
 
 using Script = test::SimScript;
-
-std::string Get(const std::string& path) {
-    return R"({"op":"get","path":")" + path + R"("})";
-}
-
-std::string Active(const std::string& path) {
-    return R"({"op":"active","path":")" + path + R"("})";
-}
+using test::Active;
+using test::Get;
+using test::TapToPlay;
 
 constexpr const char* kHero = "/ContainMainGame/Hero001(Clone)#HeroController";
-
-// Taps to play and waits for the intro to end.
-Script& TapToPlay(Script& s) {
-    return s.Do(R"({"op":"click","path":"/Canvas/Menu/TapArea"})")
-        .Do(R"({"op":"until","path":"Modules.statusGame","equals":"play","timeout":5})");
-}
 
 // The real game from its loading screen, driven by the simulator as a player would: taps on the real
 // buttons, pointer moves on the real input area.

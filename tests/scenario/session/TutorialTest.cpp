@@ -7,11 +7,8 @@
 namespace vantrek {
 namespace {
 
+using test::Get;
 using test::SimScript;
-
-std::string Get(const std::string& path) {
-    return R"({"op":"get","path":")" + path + R"("})";
-}
 
 // The tutorial's hoverboard step asks for a double tap. A player with no hoverboard left gets the board
 // the step asks to try, rides it, and is left with none again; a player with boards spends one.
